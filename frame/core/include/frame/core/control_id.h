@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace frame {
+
+// A control's name, plus its index when it is a member of a control array ("Label1", 0).
+struct ControlId {
+  static constexpr int kNoIndex = -1;
+
+  std::string name;
+  int index = kNoIndex;
+
+  bool isForm() const { return name.empty(); }
+  // "Text1", or "Label1(3)" for a member of an array; also the Qt object name of its widget.
+  std::string toString() const {
+    return index == kNoIndex ? name : name + "(" + std::to_string(index) + ")";
+  }
+  friend bool operator==(const ControlId&, const ControlId&) = default;
+};
+
+}  // namespace frame

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/core/canvas.h"
+#include "frame/core/control_id.h"
+
+namespace frame {
+
+// What a handler can do with its loaded form. The Qt layer implements it over widgets; tests use
+// a fake so that commands run without a display. Sizes and places are twips, single precision.
+class Form {
+ public:
+  virtual ~Form() = default;
+
+  // A text box's whole text; setting replaces it whole and shows it at once.
+  virtual std::string text(const ControlId& textBox) const = 0;
+  virtual void setText(const ControlId& textBox, std::string_view text) = 0;
+  // Shows or hides an image, label or line.
+  virtual void setVisible(const ControlId& control, bool visible) = 0;
+  // The drawing of a picture box.
+  virtual Canvas& canvas(const ControlId& pictureBox) = 0;
+
+  // The whole screen.
+  virtual float screenWidth() const = 0;
+  virtual float screenHeight() const = 0;
+  // The window's outer size: the client area plus the frame and title bar.
+  virtual float width() const = 0;
+  virtual float height() const = 0;
+  // Puts the window's outer top-left corner at (left, top) on the screen; the size stays.
+  virtual void move(float left, float top) = 0;
+  // Closes the window; with the only form unloaded the program ends.
+  virtual void unload() = 0;
+
+  // The decimal separator of the user's regional settings, "," under Russian ones.
+  virtual std::string decimalSeparator() const = 0;
+};
+
+}  // namespace frame

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages of tools/debian-packages.txt that are missing, through apt-get (as
+# root) or sudo apt-get; does nothing at all when every package is present. Then makes sure the
+# Russian locale exists, which the tests run under.
+set -eu
+here=$(dirname "$0")
+list="$here/debian-packages.txt"
+
+missing=""
+for package in $(grep -v '^#' "$list" | sed 's/#.*//'); do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  case "$status" in
+    *"install ok installed"*) ;;
+    *) missing="$missing $package" ;;
+  esac
+done
+
+if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+
+if [ -n "$missing" ]; then
+  echo "Installing Debian packages:$missing"
+  $as_root apt-get update
+  DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
+fi
+
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+  echo "Generating the ru_RU.UTF-8 locale for the tests"
+  $as_root localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi
