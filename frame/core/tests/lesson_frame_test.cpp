@@ -11,6 +11,7 @@ struct PlacementCase {
   const char* name;
   float screenWidth, windowWidth, screenHeight, windowHeight;
   float left, top;
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Centred across, one third of the free height down; no clamping and no rounding to whole twips.
