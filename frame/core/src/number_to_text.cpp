@@ -1,11 +1,124 @@
 #include "frame/core/number_to_text.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace frame {
 
-std::string SingleToText(float value, std::string_view) { return std::to_string(value); }  // placeholder
-std::string DoubleToText(double value, std::string_view) { return std::to_string(value); }  // placeholder
-std::string WholeNumberPrintText(long long value) { return std::to_string(value); }  // placeholder
+namespace {
+
+// A finite non-zero value rounded to a number of significant digits: digits[0].digits[1...] times
+// 10^exponent, the digits without trailing zeros.
+struct RoundedDecimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+// to_chars with a precision rounds the exact binary value correctly, ties to even, and writes
+// "d.ddddde+XX" whatever the C locale says.
+template <typename T>
+RoundedDecimal RoundToDigits(T magnitude, int significantDigits) {
+  std::array<char, 64> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                          std::chars_format::scientific, significantDigits - 1);
+  (void)error;  // the buffer holds any such number
+  const std::string_view written(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+
+  const std::size_t exponentAt = written.find('e');
+  RoundedDecimal rounded;
+  for (const char c : written.substr(0, exponentAt)) {
+    if (c != '.')
+      rounded.digits.push_back(c);
+  }
+  while (rounded.digits.size() > 1 && rounded.digits.back() == '0')
+    rounded.digits.pop_back();
+  std::string_view exponentText = written.substr(exponentAt + 1);
+  if (!exponentText.empty() && exponentText.front() == '+')
+    exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
+  return rounded;
+}
+
+// The rounded value in fixed form: 17.55, 0.0012, 9999999.
+std::string FixedForm(const RoundedDecimal& rounded, std::string_view separator) {
+  const std::string& digits = rounded.digits;
+  std::string text;
+  if (rounded.exponent < 0) {
+    text = "0";
+    text += separator;
+    text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
+    text += digits;
+    return text;
+  }
+  const std::size_t wholeCount = static_cast<std::size_t>(rounded.exponent) + 1;
+  if (digits.size() <= wholeCount) {
+    text = digits;
+    text.append(wholeCount - digits.size(), '0');
+    return text;
+  }
+  text = digits.substr(0, wholeCount);
+  text += separator;
+  text += digits.substr(wholeCount);
+  return text;
+}
+
+// The rounded value in exponent form: 1.234568E+07, 1E+100, 9.999999E-05.
+std::string ExponentForm(const RoundedDecimal& rounded, std::string_view separator) {
+  std::string text = rounded.digits.substr(0, 1);
+  if (rounded.digits.size() > 1) {
+    text += separator;
+    text += rounded.digits.substr(1);
+  }
+  text += rounded.exponent < 0 ? "E-" : "E+";
+  const int power = std::abs(rounded.exponent);
+  if (power < 10)
+    text += '0';
+  text += std::to_string(power);
+  return text;
+}
+
+// fixedBelow: the power of ten from which on the exponent form is used.
+template <typename T>
+std::string ToText(T value, int significantDigits, int fixedBelow, std::string_view separator) {
+  if (std::isnan(value))
+    return "NaN";
+  if (std::isinf(value))
+    return value < 0 ? "-Infinity" : "Infinity";
+  if (value == 0)
+    return "0";  // either sign
+
+  const RoundedDecimal rounded = RoundToDigits(std::fabs(value), significantDigits);
+  std::string text = value < 0 ? "-" : "";
+  if (rounded.exponent < -4 || rounded.exponent >= fixedBelow) {
+    text += ExponentForm(rounded, separator);
+  } else {
+    text += FixedForm(rounded, separator);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string SingleToText(float value, std::string_view decimalSeparator) {
+  return ToText(value, 7, 7, decimalSeparator);
+}
+
+std::string DoubleToText(double value, std::string_view decimalSeparator) {
+  return ToText(value, 15, 15, decimalSeparator);
+}
+
+std::string WholeNumberPrintText(long long value) {
+  std::array<char, 24> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  (void)error;  // the buffer holds any long long
+  std::string text = value < 0 ? "" : " ";
+  text.append(buffer.data(), end);
+  text += ' ';
+  return text;
+}
 
 }  // namespace frame

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "frame/core/number_to_text.h"
+#include "frame/core/text_to_number.h"
+
+namespace frame {
+namespace {
+
+// Qt sets the C locale from the environment; under Russian settings the C library reads and
+// writes a comma. The conversions must not follow it: the separator is only what is handed in.
+TEST(ConversionsUnderRussianLocale, IgnoreTheCLocale) {
+  if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+    GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (tools/install-deps.sh generates it)";
+  }
+  EXPECT_EQ(TextToNumber("2.5"), 2.5);
+  EXPECT_EQ(TextToNumber("2,5"), 2);
+  EXPECT_EQ(TextToNumber("1e3"), 1000);
+  EXPECT_EQ(SingleToText(0x1.18ccccp+4f, "."), "17.55");
+  EXPECT_EQ(SingleToText(0x1.18ccccp+4f, ","), "17,55");
+  EXPECT_EQ(SingleToText(15000000.0f, "."), "1.5E+07");
+  EXPECT_EQ(DoubleToText(0x1.eccccccccccccp+3, "."), "15.4");
+  EXPECT_EQ(DoubleToText(0x1.eccccccccccccp+3, ","), "15,4");
+  EXPECT_EQ(WholeNumberPrintText(-1234567), "-1234567 ");
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace frame
