@@ -1,7 +1,276 @@
 #include "uptoss/form1.h"
 
-namespace uptoss {
+#include <memory>
+#include <optional>
 
-frame::FormDescription DescribeForm1() { return {}; }  // placeholder
+#include "frame/core/lesson_frame.h"
+#include "uptoss/arrow_pictures.h"
+#include "uptoss/form_load.h"
+#include "uptoss/start_command.h"
+
+namespace uptoss {
+namespace {
+
+using frame::Alignment;
+using frame::CommandButtonControl;
+using frame::ControlId;
+using frame::Font;
+using frame::FrameControl;
+using frame::ImageControl;
+using frame::LabelControl;
+using frame::LineControl;
+using frame::PictureBoxControl;
+using frame::ShapeControl;
+using frame::TextBoxControl;
+
+// Colours, &H00BBGGRR&.
+constexpr frame::Colour kPeach{0x00C0E0FF};        // the form, the frames and Pic2
+constexpr frame::Colour kWhite{0x00FFFFFF};        // Pic1
+constexpr frame::Colour kMaroon{0x00000080};       // frame captions, results, the letter g
+constexpr frame::Colour kNavy{0x00400000};         // inputs and captions
+constexpr frame::Colour kLightOrange{0x0080C0FF};  // button faces
+constexpr frame::Colour kOrange{0x000080FF};       // button shadows
+// The platform's own font or text colour.
+constexpr std::nullopt_t kPlatformDefault = std::nullopt;
+
+// Times New Roman in the Cyrillic character set, sizes in points.
+Font TimesRegular(double points) {
+  return {.points = points};
+}
+Font TimesBold(double points) {
+  return {.points = points, .bold = true};
+}
+Font TimesBoldItalic(double points) {
+  return {.points = points, .bold = true, .italic = true};
+}
+Font FrameCaptionFont() {
+  return {.points = 20.25, .bold = true, .italic = true, .underline = true};
+}
+
+const ControlId kForm{};
+const ControlId Frame1Data{"Frame1", 0};
+const ControlId Frame1Results{"Frame1", 1};
+const ControlId Frame2{"Frame2"};
+const ControlId Pic1{"Pic1"};
+const ControlId Pic2{"Pic2"};
+
+std::vector<frame::Control> Controls() {
+  return {
+      // On the form: the frames on the left, the two canvases on the right.
+      FrameControl{.id = Frame2,
+                   .container = kForm,
+                   .place = {360, 6840, 2655, 2895},
+                   .backColour = kPeach,
+                   .foreColour = kPlatformDefault,
+                   .font = kPlatformDefault,
+                   .caption = "Frame2"},
+      FrameControl{.id = Frame1Results,
+                   .container = kForm,
+                   .place = {360, 3360, 7335, 3135},
+                   .backColour = kPeach,
+                   .foreColour = kMaroon,
+                   .font = FrameCaptionFont(),
+                   .caption = "Результаты:"},
+      FrameControl{.id = Frame1Data,
+                   .container = kForm,
+                   .place = {360, 120, 7335, 3135},
+                   .backColour = kPeach,
+                   .foreColour = kMaroon,
+                   .font = FrameCaptionFont(),
+                   .caption = "Данные:"},
+      PictureBoxControl{.id = Pic2,
+                        .container = kForm,
+                        .place = {8400, 4080, 6255, 5655},
+                        .backColour = kPeach,
+                        .border = false,
+                        .font = TimesBold(18),
+                        .foreColour = kPlatformDefault},
+      PictureBoxControl{.id = Pic1,
+                        .container = kForm,
+                        .place = {8400, 360, 6255, 3735},
+                        .backColour = kWhite,
+                        .border = true,
+                        .font = TimesBold(18),
+                        .foreColour = kPlatformDefault},
+
+      // The buttons with their drop shadows, 120 twips to the right and below, and the credit.
+      CommandButtonControl{.id = {"Cmd1"},
+                           .container = Frame2,
+                           .place = {0, 0, 2535, 615},
+                           .graphical = true,
+                           .backColour = kLightOrange,
+                           .font = TimesBoldItalic(18),
+                           .caption = "Пуск"},
+      CommandButtonControl{.id = {"Cmd2"},
+                           .container = Frame2,
+                           .place = {0, 2160, 2535, 615},
+                           .graphical = true,
+                           .backColour = kLightOrange,
+                           .font = TimesBoldItalic(18),
+                           .caption = "Выход"},
+      ShapeControl{.id = {"Shape2"},
+                   .container = Frame2,
+                   .place = {120, 2280, 2535, 615},
+                   .opaque = true,
+                   .fillColour = kOrange,
+                   .outlined = false},
+      ShapeControl{.id = {"Shape1"},
+                   .container = Frame2,
+                   .place = {120, 120, 2535, 615},
+                   .opaque = true,
+                   .fillColour = kOrange,
+                   .outlined = false},
+      LabelControl{.id = {"Label6"},
+                   .container = Frame2,
+                   .place = {120, 800, 2295, 1575},
+                   .foreColour = frame::SystemColour::WindowText,
+                   .font = TimesRegular(12),
+                   .alignment = Alignment::Centre,
+                   .wordWrap = true,
+                   .caption = "Компьютерная версия: кафедра физики"},
+
+      // "Данные:": V0 and t with the hint on t; the subscript 0 stands in the gap after the V.
+      TextBoxControl{.id = {"Text1"},
+                     .container = Frame1Data,
+                     .place = {2760, 720, 975, 615},
+                     .foreColour = kNavy,
+                     .font = TimesBold(18),
+                     .alignment = Alignment::Right,
+                     .text = "20"},
+      TextBoxControl{.id = {"Text4"},
+                     .container = Frame1Data,
+                     .place = {2760, 1560, 975, 615},
+                     .foreColour = kNavy,
+                     .font = TimesBold(18),
+                     .alignment = Alignment::Right,
+                     .text = ""},
+      LabelControl{.id = {"Label2", 0},
+                   .container = Frame1Data,
+                   .place = {4320, 720, 2775, 1815},
+                   .foreColour = kNavy,
+                   .font = TimesRegular(15.75),
+                   .alignment = Alignment::Right,
+                   .wordWrap = true,
+                   .caption = "Введите значения времени от 0 до 4 с"},
+      LabelControl{.id = {"Label1", 1},
+                   .container = Frame1Data,
+                   .place = {1080, 960, 495, 495},
+                   .foreColour = kNavy,
+                   .font = TimesBold(14.25),
+                   .caption = "0"},
+      LabelControl{.id = {"Label5"},
+                   .container = Frame1Data,
+                   .place = {840, 1680, 1335, 615},
+                   .foreColour = kNavy,
+                   .font = TimesBold(18),
+                   .caption = " t, с"},
+      LabelControl{.id = {"Label1", 0},
+                   .container = Frame1Data,
+                   .place = {840, 840, 1695, 735},
+                   .foreColour = kNavy,
+                   .font = TimesBold(18),
+                   .caption = "V  , м/с"},
+
+      // "Результаты:": V and H.
+      TextBoxControl{.id = {"Text3"},
+                     .container = Frame1Results,
+                     .place = {2760, 1680, 3255, 615},
+                     .foreColour = kMaroon,
+                     .font = TimesBold(18),
+                     .alignment = Alignment::Right,
+                     .text = ""},
+      TextBoxControl{.id = {"Text2"},
+                     .container = Frame1Results,
+                     .place = {2760, 840, 3255, 615},
+                     .foreColour = kMaroon,
+                     .font = TimesBold(18),
+                     .alignment = Alignment::Right,
+                     .text = ""},
+      LabelControl{.id = {"Label4"},
+                   .container = Frame1Results,
+                   .place = {840, 1800, 1695, 495},
+                   .foreColour = kNavy,
+                   .font = TimesBold(18),
+                   .caption = "H, м"},
+      LabelControl{.id = {"Label3"},
+                   .container = Frame1Results,
+                   .place = {840, 960, 1215, 495},
+                   .foreColour = kNavy,
+                   .font = TimesBold(18),
+                   .caption = "V, м/с"},
+
+      // The captions over the three bars: 10 blanks, Ek, 19 blanks, Ep, 18 blanks, E.
+      LabelControl{.id = {"Label7"},
+                   .container = Pic2,
+                   .place = {0, 80, 6255, 495},
+                   .foreColour = kNavy,
+                   .font = TimesBoldItalic(18),
+                   .caption = "          Ek                   Ep                  E"},
+
+      // The vectors V0 and g with their bars and arrows; the letters lie above the arrows.
+      LabelControl{.id = {"Label10"},
+                   .container = Pic1,
+                   .place = {2040, 2400, 615, 615},
+                   .foreColour = kNavy,
+                   .font = TimesBold(14.25),
+                   .caption = "0"},
+      LineControl{.id = {"Line2"},
+                  .container = Pic1,
+                  .x1 = 4800,
+                  .y1 = 1320,
+                  .x2 = 5040,
+                  .y2 = 1320,
+                  .colour = kMaroon},
+      LineControl{.id = {"Line1"},
+                  .container = Pic1,
+                  .x1 = 1800,
+                  .y1 = 2280,
+                  .x2 = 2040,
+                  .y2 = 2280,
+                  .colour = frame::SystemColour::Highlight},
+      LabelControl{.id = {"Label9"},
+                   .container = Pic1,
+                   .place = {4800, 1320, 615, 495},
+                   .foreColour = kMaroon,
+                   .font = TimesBold(18),
+                   .caption = "g"},
+      LabelControl{.id = {"Label8"},
+                   .container = Pic1,
+                   .place = {1800, 2280, 375, 495},
+                   .foreColour = kNavy,
+                   .font = TimesBold(18),
+                   .caption = "V"},
+      ImageControl{.id = {"Image3"},
+                   .container = Pic1,
+                   .left = 4560,
+                   .top = 960,
+                   .picture = DownArrowPicture()},
+      ImageControl{.id = {"Image1"},
+                   .container = Pic1,
+                   .left = 2280,
+                   .top = 1920,
+                   .picture = UpArrowPicture()},
+  };
+}
+
+}  // namespace
+
+frame::FormDescription DescribeForm1() {
+  auto values = std::make_shared<Form1Values>();
+  return {
+      .window = {.caption = "",
+                 .clientWidth = 14910,
+                 .clientHeight = 10230,
+                 .backColour = kPeach,
+                 .startUp = frame::StartUpPosition::Manual,
+                 .designLeft = 2415,
+                 .designTop = 585},
+      .controls = Controls(),
+      .tabOrder = {Pic1, Pic2, {"Text4"}, {"Text1"}, {"Text2"}, {"Text3"}, {"Cmd2"}, {"Cmd1"}},
+      .load = Form_Load,
+      .clicks = {{{"Cmd1"}, [values](frame::Form& form) { Cmd1_Click(form, *values); }},
+                 {{"Cmd2"}, frame::Cmd2_Click}},
+  };
+}
 
 }  // namespace uptoss

@@ -1,0 +1,67 @@
+#include "uptoss/start_command.h"
+
+#include "frame/core/canvas.h"
+#include "frame/core/number_to_text.h"
+#include "frame/core/single_rounding.h"
+#include "frame/core/text_to_number.h"
+#include "uptoss/decorations.h"
+#include "uptoss/throw_model.h"
+
+namespace uptoss {
+namespace {
+
+const frame::ControlId Text1{"Text1"};
+const frame::ControlId Text2{"Text2"};
+const frame::ControlId Text3{"Text3"};
+const frame::ControlId Text4{"Text4"};
+const frame::ControlId Pic1{"Pic1"};
+const frame::ControlId Pic2{"Pic2"};
+
+// &H00BBGGRR&
+constexpr frame::Colour kBlack{0x00000000};
+constexpr frame::Colour kLightYellow{0x00C0FFFF};  // the point at each height label
+constexpr frame::Colour kRed{0x000000FF};          // the body
+constexpr frame::Colour kDarkRed{0x000000C0};      // Ek
+constexpr frame::Colour kDarkBlue{0x00800000};     // Ep
+
+}  // namespace
+
+void Cmd1_Click(frame::Form& form, Form1Values& values) {
+  for (const frame::ControlId& decoration : Decorations())
+    form.setVisible(decoration, true);
+
+  frame::Canvas& pic1 = form.canvas(Pic1);
+  frame::Canvas& pic2 = form.canvas(Pic2);
+  pic1.Cls();
+  pic2.Cls();
+
+  values.V0 = frame::TextToNumber(form.text(Text1));
+  values.t = frame::TextToNumber(form.text(Text4));
+
+  const ThrowState state = ComputeThrow(values.V0, values.t);
+  const std::string separator = form.decimalSeparator();
+  values.H = state.H.get();
+  form.setText(Text3, frame::SingleToText(values.H, separator));
+  values.V = state.V.get();
+  form.setText(Text2, frame::DoubleToText(values.V, separator));
+
+  // The height scene: the ground, the height axis, the labels 25 to 0 down the left edge, each
+  // starting three units above its level, and the body, one unit wide and two high, standing at H.
+  pic1.Scale(-1, -5, 15, 30);
+  pic1.Line(0.5f, 25, 15, 25, kBlack);
+  pic1.Line(0.5f, -5, 0.5f, 33, kBlack);
+  for (int i = 0; i <= 25; i += 5) {
+    pic1.PSet(-1, static_cast<float>(i - 3), kLightYellow);
+    pic1.Print(frame::WholeNumberPrintText(25 - i));
+  }
+  const float bodyTop = frame::RoundToSingle(23.0 - values.H).get();
+  pic1.FilledBox(7, bodyTop, 1, 2, kRed);
+
+  // The energy bars, four units wide, rising from the bottom edge by their values in J/kg.
+  pic2.Scale(0, 0, 18, 220);
+  pic2.FilledBox(1, 220, 4, -state.Ek.get(), kDarkRed);
+  pic2.FilledBox(7, 220, 4, -state.Ep.get(), kDarkBlue);
+  pic2.FilledBox(13, 220, 4, -state.E.get(), kBlack);
+}
+
+}  // namespace uptoss
