@@ -125,6 +125,7 @@ TEST(TextToNumber, UnderflowGivesSubnormalOrSignedZero) {
       {"just above half the smallest", "2.4703282292062328e-324", 0x1p-1074},
       {"just below half the smallest", "2.4703282292062327e-324", 0},
       {"below half the smallest", "2e-324", 0},
+      {"below half the smallest, negative", "-2e-324", -0.0},
       {"far below", "1e-400", 0},
       {"far below, negative", "-1e-400", -0.0},
       {"thousands of zeros", "0." + std::string(5000, '0') + "1", 0},

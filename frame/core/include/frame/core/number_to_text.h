@@ -16,7 +16,7 @@ namespace frame {
 //   0.00009999999 -> "9.999999E-05" (single), 1e100 -> "1E+100";
 // - the decimal separator is the one handed in, the regional one of the user ("," under Russian
 //   settings): 17.55f with "," -> "17,55", also inside the exponent form: "1,5E+07".
-// Infinities and NaN, which no lesson shows, read "Infinity", "-Infinity" and "NaN".
+// Infinities and NaN, which no lesson shows, read "Infinity", "-Infinity" and "NaN" (either sign).
 std::string SingleToText(float value, std::string_view decimalSeparator = ".");
 std::string DoubleToText(double value, std::string_view decimalSeparator = ".");
 

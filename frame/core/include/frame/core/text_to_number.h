@@ -20,7 +20,9 @@ namespace frame {
 //   value is exact up to 2^53 and correctly rounded above; more than 64 bits of digits (leading
 //   zeros aside) are an overflow.
 // - The digits are converted correctly rounded to the nearest double, ties to even, however many
-//   there are. A value too small for a double becomes a subnormal or zero.
+//   there are, and however large the exponent is written. A value too small for a double becomes
+//   a subnormal or a zero of its sign: "4.9e-324" -> 2^-1074, "1e-400" -> 0, "-1e-400" -> -0;
+//   "-0" gives -0 too, which the result boxes show as "0".
 //
 // Throws NumericFailure(Overflow) when the number is beyond the double range (its nearest double
 // would be infinite, from about 1.7976931348623158e308 on).
