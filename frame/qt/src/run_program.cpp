@@ -2,11 +2,21 @@
 
 #include <QApplication>
 
+#include "frame/qt/loaded_form.h"
+
 namespace frame::qt {
 
-int RunProgram(int argc, char** argv, FormDescription) {  // placeholder
+int RunProgram(int argc, char** argv, FormDescription description) {
   QApplication app(argc, argv);
-  return 0;
+  // The program ends when its form is unloaded, not when a message box happens to be the last
+  // window left open.
+  QApplication::setQuitOnLastWindowClosed(false);
+  LoadedForm form(std::move(description));
+  if (form.unloaded())
+    return 0;  // unloaded by its own Load
+  form.onUnload([] { QCoreApplication::exit(0); });
+  form.show();
+  return QApplication::exec();
 }
 
 }  // namespace frame::qt

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "frame/core/form.h"
 #include "frame/core/form_description.h"
 #include "frame/core/numeric_failure.h"
 
+class QImage;
 class QWidget;
 
 namespace frame::qt {
@@ -16,23 +18,37 @@ namespace frame::qt {
 using FailurePresenter = std::function<void(QWidget* window, const NumericFailure& failure)>;
 void ShowFailureMessageBox(QWidget* window, const NumericFailure& failure);
 
+// The same for any other error escaping a handler (a std::exception that is no NumericFailure,
+// e.g. a control name the form does not have): message is Russian text naming the error.
+using ErrorPresenter = std::function<void(QWidget* window, const std::string& message)>;
+void ShowErrorMessageBox(QWidget* window, const std::string& message);
+
 // Form1 built from its description. Construction builds every widget and raises the Load event;
-// the window is shown by show(). Needs a QApplication.
+// the window is shown by show(). Needs a QApplication. A failure in Load or in a Click handler is
+// handed to the presenter; the steps before it keep their effects and the window goes on working.
+// Throws std::invalid_argument for a description it cannot build.
 class LoadedForm {
  public:
   explicit LoadedForm(FormDescription description,
-                      FailurePresenter presenter = ShowFailureMessageBox);
+                      FailurePresenter presenter = ShowFailureMessageBox,
+                      ErrorPresenter errorPresenter = ShowErrorMessageBox);
   ~LoadedForm();
   LoadedForm(const LoadedForm&) = delete;
   LoadedForm& operator=(const LoadedForm&) = delete;
 
   // Shows the window where Load placed it, with the focus on the first control of the tab order.
+  // Does nothing once the form is unloaded.
   void show();
 
   // The top-level window; its client area is the form.
   QWidget* window() const;
-  // The widget of a control; its Qt object name is id.toString(), e.g. "Label1(3)".
+  // The widget of a control, or nullptr; its Qt object name is id.toString(), e.g. "Label1(3)".
+  // A text box is a QLineEdit, a command button a QPushButton; a picture box's widget includes
+  // its border.
   QWidget* widget(const ControlId& id) const;
+  // The inside of a picture box's border, where its canvas is drawn and its controls are placed;
+  // nullptr for anything else. Its size in pixels is what frame::qt::CanvasMapping maps onto.
+  QWidget* drawingArea(const ControlId& pictureBox) const;
   // What the handlers see.
   Form& form();
 
@@ -45,5 +61,9 @@ class LoadedForm {
   class Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// What a widget shows, at one device pixel per logical pixel, its children included: for tests
+// and for looking at a window without a screen.
+QImage GrabPixels(QWidget* widget);
 
 }  // namespace frame::qt

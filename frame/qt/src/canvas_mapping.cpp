@@ -1,0 +1,41 @@
+#include "frame/qt/canvas_mapping.h"
+
+#include <cmath>
+#include <variant>
+
+namespace frame::qt {
+
+int AxisMapping::pixel(double u) const {
+  const double rounded = std::floor(position(u) + 0.5);
+  if (!(rounded >= -1))
+    return -1;  // also a degenerate scale's NaN
+  if (rounded > extent)
+    return extent;
+  return static_cast<int>(rounded);
+}
+
+CanvasMapping CanvasMapping::Twips(int widthPixels, int heightPixels) {
+  return {AxisMapping{0, 1, 15, widthPixels}, AxisMapping{0, 1, 15, heightPixels}};
+}
+
+CanvasMapping CanvasMapping::FromScale(const ScaleOp& scale, int widthPixels, int heightPixels) {
+  return {
+      AxisMapping{scale.x1, static_cast<double>(widthPixels - 1),
+                  static_cast<double>(scale.x2) - scale.x1, widthPixels},
+      AxisMapping{scale.y1, static_cast<double>(heightPixels - 1),
+                  static_cast<double>(scale.y2) - scale.y1, heightPixels},
+  };
+}
+
+CanvasMapping CanvasMapping::AfterOperations(const Canvas& canvas, int widthPixels,
+                                             int heightPixels) {
+  CanvasMapping mapping = Twips(widthPixels, heightPixels);
+  for (const CanvasOp& op : canvas.operations()) {
+    if (const auto* scale = std::get_if<ScaleOp>(&op)) {
+      mapping = FromScale(*scale, widthPixels, heightPixels);
+    }
+  }
+  return mapping;
+}
+
+}  // namespace frame::qt

@@ -1,0 +1,103 @@
+#include "form_builder.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+#include "painted_controls.h"
+#include "windowed_controls.h"
+
+namespace frame::qt {
+
+namespace {
+
+class Builder {
+ public:
+  Builder(const FormDescription& description, BuiltForm& built)
+      : description_(description), built_(built) {}
+
+  // Creates the children of one container from the bottom of the stack to its top, as Qt stacks
+  // a parent's children in the order they were made; then the children of each nested container.
+  void buildChildren(const ControlId& container, QWidget* parent) {
+    std::vector<const Control*> topDown;
+    for (bool windowed : {true, false}) {
+      for (const Control& control : description_.controls) {
+        if (ContainerOf(control) == container && IsWindowed(control) == windowed &&
+            !IdOf(control).isForm() && !built_.widgets.contains(IdOf(control).toString())) {
+          topDown.push_back(&control);
+        }
+      }
+    }
+    for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
+      built_.widgets[IdOf(**it).toString()] =
+          std::visit([&](const auto& c) { return make(c, parent); }, **it);
+    }
+    for (const Control* control : topDown) {
+      const std::string key = IdOf(*control).toString();
+      if (std::holds_alternative<FrameControl>(*control)) {
+        buildChildren(IdOf(*control), built_.widgets[key]);
+      } else if (std::holds_alternative<PictureBoxControl>(*control)) {
+        buildChildren(IdOf(*control), built_.drawingAreas[key]);
+      }
+    }
+  }
+
+ private:
+  QWidget* make(const FrameControl& c, QWidget* parent) { return new FrameWidget(c, parent); }
+  QWidget* make(const PictureBoxControl& c, QWidget* parent) {
+    auto* box = new PictureBoxWidget(c, parent);
+    built_.drawingAreas[c.id.toString()] = box->drawingArea();
+    return box;
+  }
+  QWidget* make(const TextBoxControl& c, QWidget* parent) { return MakeTextBox(c, parent); }
+  QWidget* make(const CommandButtonControl& c, QWidget* parent) {
+    return MakeCommandButton(c, parent);
+  }
+  QWidget* make(const LabelControl& c, QWidget* parent) { return new LabelWidget(c, parent); }
+  QWidget* make(const ShapeControl& c, QWidget* parent) { return new ShapeWidget(c, parent); }
+  QWidget* make(const LineControl& c, QWidget* parent) { return new LineWidget(c, parent); }
+  QWidget* make(const ImageControl& c, QWidget* parent) { return new ImageWidget(c, parent); }
+
+  const FormDescription& description_;
+  BuiltForm& built_;
+};
+
+void SetTabOrder(const FormDescription& description, BuiltForm& built) {
+  std::vector<QWidget*> chain;
+  for (const ControlId& id : description.tabOrder) {
+    auto it = built.widgets.find(id.toString());
+    if (it == built.widgets.end()) {
+      throw std::invalid_argument("the tab order names no control: " + id.toString());
+    }
+    chain.push_back(it->second);
+  }
+  for (auto& [name, widget] : built.widgets) {
+    const bool inOrder = std::find(chain.begin(), chain.end(), widget) != chain.end();
+    if (!inOrder) {
+      widget->setFocusPolicy(Qt::NoFocus);
+    } else if (dynamic_cast<PictureBoxWidget*>(widget) != nullptr) {
+      widget->setFocusPolicy(Qt::StrongFocus);
+    }
+  }
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace
+
+BuiltForm BuildForm(const FormDescription& description) {
+  BuiltForm built;
+  built.window = std::make_unique<FormWindow>(description.window);
+  Builder(description, built).buildChildren(ControlId{}, built.window.get());
+  for (const Control& control : description.controls) {
+    if (!built.widgets.contains(IdOf(control).toString())) {
+      throw std::invalid_argument("control " + IdOf(control).toString() +
+                                  " is not in a frame, a picture box or the form");
+    }
+  }
+  SetTabOrder(description, built);
+  return built;
+}
+
+}  // namespace frame::qt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "form_window.h"
+#include "frame/core/form_description.h"
+#include "picture_box.h"
+
+namespace frame::qt {
+
+// The widgets of a form, by the object names of their controls ("Label1(3)").
+struct BuiltForm {
+  std::unique_ptr<FormWindow> window;
+  std::map<std::string, QWidget*> widgets;
+  std::map<std::string, DrawingArea*> drawingAreas;  // of the picture boxes
+};
+
+// Builds every control of the description into the window, inside its container. Within each
+// container the windowed controls lie above the painted ones, and among siblings of the same sort
+// the one listed first lies on top. The tab order is the description's; nothing else takes the
+// focus. Throws std::invalid_argument for a control whose container is no frame or picture box.
+BuiltForm BuildForm(const FormDescription& description);
+
+}  // namespace frame::qt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+#include "frame/core/form_description.h"
+
+namespace frame::qt {
+
+// The form's top-level window: a fixed client area in the form's background colour, a title bar
+// with the system menu and the close button only, and the stock icon. The close button asks
+// onClose instead of closing by itself.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(const WindowDescription& window);
+
+  void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QColor backColour_;
+  std::function<void()> onClose_;
+};
+
+}  // namespace frame::qt

@@ -1,0 +1,135 @@
+#include "frame/qt/loaded_form.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <exception>
+#include <stdexcept>
+
+#include "form_builder.h"
+#include "widget_form.h"
+
+namespace frame::qt {
+
+class LoadedForm::Impl {
+ public:
+  Impl(FormDescription description, FailurePresenter presenter, ErrorPresenter errorPresenter)
+      : description_(std::move(description)),
+        presenter_(std::move(presenter)),
+        errorPresenter_(std::move(errorPresenter)),
+        built_(BuildForm(description_)),
+        form_(built_, [this] { unload(); }) {
+    built_.window->onClose([this] { unload(); });
+    for (const ClickBinding& click : description_.clicks) {
+      auto* button = qobject_cast<QPushButton*>(widget(click.button));
+      if (button == nullptr) {
+        throw std::invalid_argument("a Click is bound to no command button: " +
+                                    click.button.toString());
+      }
+      QObject::connect(button, &QPushButton::clicked, built_.window.get(),
+                       [this, handler = click.handler] { run(handler); });
+    }
+    run(description_.load);
+  }
+
+  // Runs one handler to its end. What it did before a failure stays done; the failure is told
+  // to the user and the window carries on. Handlers never overlap: a click that arrives while
+  // one runs (only possible from a nested event loop) is dropped.
+  void run(const Handler& handler) {
+    if (!handler || running_)
+      return;
+    running_ = true;
+    try {
+      handler(form_);
+      running_ = false;
+    } catch (const NumericFailure& failure) {
+      running_ = false;
+      presenter_(built_.window.get(), failure);
+    } catch (const std::exception& error) {
+      running_ = false;
+      errorPresenter_(built_.window.get(),
+                      std::string("Внутренняя ошибка программы: ") + error.what());
+    } catch (...) {
+      running_ = false;
+      errorPresenter_(built_.window.get(), "Внутренняя ошибка программы");
+    }
+  }
+
+  void unload() {
+    if (unloaded_)
+      return;
+    unloaded_ = true;
+    built_.window->hide();
+    if (onUnload_)
+      onUnload_();
+  }
+
+  void show() {
+    if (unloaded_)
+      return;
+    built_.window->show();
+    if (!description_.tabOrder.empty()) {
+      if (QWidget* first = widget(description_.tabOrder.front()))
+        first->setFocus();
+    }
+  }
+
+  QWidget* widget(const ControlId& id) const {
+    auto it = built_.widgets.find(id.toString());
+    return it == built_.widgets.end() ? nullptr : it->second;
+  }
+
+  QWidget* drawingArea(const ControlId& id) const {
+    auto it = built_.drawingAreas.find(id.toString());
+    return it == built_.drawingAreas.end() ? nullptr : it->second;
+  }
+
+  FormDescription description_;
+  FailurePresenter presenter_;
+  ErrorPresenter errorPresenter_;
+  BuiltForm built_;
+  WidgetForm form_;
+  bool running_ = false;
+  bool unloaded_ = false;
+  std::function<void()> onUnload_;
+};
+
+LoadedForm::LoadedForm(FormDescription description, FailurePresenter presenter,
+                       ErrorPresenter errorPresenter)
+    : impl_(std::make_unique<Impl>(std::move(description), std::move(presenter),
+                                   std::move(errorPresenter))) {}
+
+LoadedForm::~LoadedForm() = default;
+
+void LoadedForm::show() {
+  impl_->show();
+}
+QWidget* LoadedForm::window() const {
+  return impl_->built_.window.get();
+}
+QWidget* LoadedForm::widget(const ControlId& id) const {
+  return impl_->widget(id);
+}
+QWidget* LoadedForm::drawingArea(const ControlId& pictureBox) const {
+  return impl_->drawingArea(pictureBox);
+}
+Form& LoadedForm::form() {
+  return impl_->form_;
+}
+bool LoadedForm::unloaded() const {
+  return impl_->unloaded_;
+}
+void LoadedForm::onUnload(std::function<void()> callback) {
+  impl_->onUnload_ = std::move(callback);
+}
+
+QImage GrabPixels(QWidget* widget) {
+  QImage image(widget->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  painter.end();
+  return image;
+}
+
+}  // namespace frame::qt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <Qt>
+#include <optional>
+
+#include "frame/core/colour.h"
+#include "frame/core/form_description.h"
+
+namespace frame::qt {
+
+// 15 twips are one logical pixel; places and sizes are rounded to the nearest pixel.
+int PixelsFromTwips(double twips);
+QRect PixelRect(const Place& place);
+
+// A layout colour: &H00BBGGRR& as it is, a system colour &H800000xx& from the application palette.
+QColor ToQColor(Colour colour);
+// The font as described, its size set in pixels (points * 96 / 72, rounded) so that captions fit
+// their boxes at any screen DPI; no font means the application font.
+QFont ToQFont(const std::optional<Font>& font);
+Qt::Alignment ToQtAlignment(Alignment alignment);
+
+}  // namespace frame::qt

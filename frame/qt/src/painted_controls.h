@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "frame/core/form_description.h"
+
+namespace frame::qt {
+
+// The controls a container paints itself: labels, shapes, lines and images. Each is a child
+// widget that lets the mouse through and takes no focus; having no background of its own, it
+// shows what lies beneath wherever it draws nothing.
+
+// Text from the top of its box in its font and colour, clipped to the box, broken at blanks
+// when it wraps.
+class LabelWidget : public QWidget {
+ public:
+  LabelWidget(const LabelControl& label, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor foreColour_;
+  bool transparent_;
+  int flags_;
+};
+
+// A rectangle: an opaque fill and an outline inside its edges, either or both.
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(const ShapeControl& shape, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ShapeControl shape_;
+};
+
+// A straight line of whole pixels.
+class LineWidget : public QWidget {
+ public:
+  LineWidget(const LineControl& line, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor colour_;
+  int penWidth_;
+  bool slanted_ = false;
+  QPoint from_;  // of a slanted line, in the widget's coordinates
+  QPoint to_;
+};
+
+// A picture at its natural size.
+class ImageWidget : public QWidget {
+ public:
+  ImageWidget(const ImageControl& image, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage image_;
+};
+
+}  // namespace frame::qt

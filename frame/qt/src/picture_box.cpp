@@ -1,0 +1,177 @@
+#include "picture_box.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "frame/qt/canvas_mapping.h"
+#include "look.h"
+
+namespace frame::qt {
+
+namespace {
+
+// Cuts the segment a-b to the rectangle [lo, hi] (both axes), in place; false when nothing is left.
+bool ClipSegment(double& ax, double& ay, double& bx, double& by, double loX, double loY, double hiX,
+                 double hiY) {
+  double t0 = 0;
+  double t1 = 1;
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - loX, hiX - ax, ay - loY, hiY - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0)
+        return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+      return false;
+  }
+  const double ax0 = ax;
+  const double ay0 = ay;
+  ax = ax0 + t0 * dx;
+  ay = ay0 + t0 * dy;
+  bx = ax0 + t1 * dx;
+  by = ay0 + t1 * dy;
+  return true;
+}
+
+// The inclusive span of pixels between two mapped coordinates, as a left/top and a length.
+std::pair<int, int> Span(int a, int b) {
+  return {std::min(a, b), std::abs(b - a) + 1};
+}
+
+class Replay {
+ public:
+  Replay(QPainter& painter, const QWidget& area, QColor foreColour)
+      : painter_(painter),
+        area_(area),
+        foreColour_(foreColour),
+        mapping_(CanvasMapping::Twips(area.width(), area.height())) {}
+
+  void operator()(const ScaleOp& op) {
+    mapping_ = CanvasMapping::FromScale(op, area_.width(), area_.height());
+  }
+
+  void operator()(const LineOp& op) {
+    double ax = mapping_.x.position(op.x1);
+    double ay = mapping_.y.position(op.y1);
+    double bx = mapping_.x.position(op.x2);
+    double by = mapping_.y.position(op.y2);
+    // Off-area parts are cut first so that far-away ends keep the slope and fit in an int.
+    if (!ClipSegment(ax, ay, bx, by, -1, -1, area_.width(), area_.height()))
+      return;
+    const QPoint a(Round(ax), Round(ay));
+    const QPoint b(Round(bx), Round(by));
+    const QColor colour = ToQColor(op.colour);
+    if (a.x() == b.x() || a.y() == b.y()) {
+      const auto [left, width] = Span(a.x(), b.x());
+      const auto [top, height] = Span(a.y(), b.y());
+      painter_.fillRect(left, top, width, height, colour);
+      return;
+    }
+    QPen pen(colour, 1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::SquareCap);
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+  }
+
+  void operator()(const BoxOp& op) {
+    const auto [left, width] =
+        Span(mapping_.x.pixel(op.x), mapping_.x.pixel(static_cast<double>(op.x) + op.dx));
+    const auto [top, height] =
+        Span(mapping_.y.pixel(op.y), mapping_.y.pixel(static_cast<double>(op.y) + op.dy));
+    painter_.fillRect(left, top, width, height, ToQColor(op.colour));
+  }
+
+  void operator()(const PointOp& op) {
+    painter_.fillRect(mapping_.x.pixel(op.x), mapping_.y.pixel(op.y), 1, 1, ToQColor(op.colour));
+  }
+
+  void operator()(const TextOp& op) {
+    const double x = mapping_.x.position(op.x);
+    const double y = mapping_.y.position(op.y);
+    constexpr double kFar = 1 << 20;  // pixels: farther than any text can reach back from
+    if (!(std::abs(x) < kFar && std::abs(y) < kFar))
+      return;
+    painter_.setPen(foreColour_);
+    painter_.drawText(QPoint(Round(x), Round(y) + QFontMetrics(painter_.font()).ascent()),
+                      QString::fromStdString(op.text));
+  }
+
+ private:
+  static int Round(double position) { return static_cast<int>(std::floor(position + 0.5)); }
+
+  QPainter& painter_;
+  const QWidget& area_;
+  QColor foreColour_;
+  CanvasMapping mapping_;
+};
+
+}  // namespace
+
+DrawingArea::DrawingArea(const PictureBoxControl& box, QWidget* parent)
+    : QWidget(parent),
+      backColour_(ToQColor(box.backColour)),
+      foreColour_(ToQColor(box.foreColour.value_or(SystemColour::ButtonText))) {
+  setObjectName(QString::fromStdString(box.id.toString() + ".drawing"));
+  setFocusPolicy(Qt::NoFocus);
+  setFont(ToQFont(box.font));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_.onChange([this] { update(); });
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), backColour_);
+  painter.setClipRect(rect());
+  Replay replay(painter, *this, foreColour_);
+  for (const CanvasOp& op : canvas_.operations())
+    std::visit(replay, op);
+}
+
+PictureBoxWidget::PictureBoxWidget(const PictureBoxControl& box, QWidget* parent)
+    : QWidget(parent), border_(box.border), area_(new DrawingArea(box, this)) {
+  setObjectName(QString::fromStdString(box.id.toString()));
+  setGeometry(PixelRect(box.place));
+  const int inset = border_ ? kBorder : 0;
+  area_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
+  // A click on the drawing or on a control on it goes up to the box, which takes the focus.
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*) {
+  if (!border_)
+    return;
+  QPainter painter(this);
+  // Sunken, two pixels: shadow then dark shadow at the top and left, highlight then light at the
+  // bottom and right.
+  const QPalette& colours = palette();
+  const int r = width() - 1;
+  const int b = height() - 1;
+  painter.setPen(colours.color(QPalette::Dark));
+  painter.drawLine(0, 0, r - 1, 0);
+  painter.drawLine(0, 0, 0, b - 1);
+  painter.setPen(colours.color(QPalette::Shadow));
+  painter.drawLine(1, 1, r - 2, 1);
+  painter.drawLine(1, 1, 1, b - 2);
+  painter.setPen(colours.color(QPalette::Light));
+  painter.drawLine(0, b, r, b);
+  painter.drawLine(r, 0, r, b);
+  painter.setPen(colours.color(QPalette::Midlight));
+  painter.drawLine(1, b - 1, r - 1, b - 1);
+  painter.drawLine(r - 1, 1, r - 1, b - 1);
+}
+
+}  // namespace frame::qt

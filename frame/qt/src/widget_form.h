@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "form_builder.h"
+#include "frame/core/form.h"
+
+namespace frame::qt {
+
+// The form as handlers see it, over the built widgets. Twips are turned into logical pixels at
+// 15 to a pixel, rounded to the nearest.
+//
+// The window's outer size is its client area plus the frame the window manager puts around it.
+// On X11 that frame is known only once the window is shown; before (while Load places the window)
+// it is estimated as 4 pixels at the left, right and bottom and 4 + the style's title bar height
+// at the top (PM_TitleBarHeight, 26 pixels with Fusion and a 9-point font). Once the window is on
+// screen with a known frame, the frame itself counts.
+class WidgetForm : public Form {
+ public:
+  WidgetForm(BuiltForm& built, std::function<void()> unload);
+
+  std::string text(const ControlId& textBox) const override;
+  void setText(const ControlId& textBox, std::string_view text) override;
+  void setVisible(const ControlId& control, bool visible) override;
+  Canvas& canvas(const ControlId& pictureBox) override;
+
+  float screenWidth() const override;
+  float screenHeight() const override;
+  float width() const override;
+  float height() const override;
+  void move(float left, float top) override;
+  void unload() override;
+
+  std::string decimalSeparator() const override;
+
+ private:
+  QWidget* widget(const ControlId& control) const;
+  QMargins frame() const;
+
+  BuiltForm& built_;
+  std::function<void()> unload_;
+};
+
+}  // namespace frame::qt

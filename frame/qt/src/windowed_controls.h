@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "frame/core/form_description.h"
+
+namespace frame::qt {
+
+// A frame: opaque in its background colour, an etched border whose top runs through the middle
+// of the caption, and the caption near the top-left corner, over the border, on the background.
+// The controls in a frame are its children, placed from its outer edge.
+class FrameWidget : public QWidget {
+ public:
+  FrameWidget(const FrameControl& frame, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor backColour_;
+  QColor foreColour_;
+};
+
+// A text box: the platform's standard line edit, its text in the described colour, font and
+// alignment.
+QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent);
+
+// A command button, never the default button; a graphical one has its face in its back colour.
+QPushButton* MakeCommandButton(const CommandButtonControl& button, QWidget* parent);
+
+}  // namespace frame::qt
