@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "frame/qt/canvas_mapping.h"
+#include "frame/qt/loaded_form.h"
+#include "uptoss/decorations.h"
+#include "uptoss/form1.h"
+
+namespace uptoss {
+namespace {
+
+using frame::ControlId;
+
+const QColor kRed(255, 0, 0);       // the body
+const QColor kDarkRed(192, 0, 0);   // Ek
+const QColor kDarkBlue(0, 0, 128);  // Ep
+const QColor kBlack(0, 0, 0);       // E
+const QColor kWhite(255, 255, 255);
+const QColor kPeach(255, 224, 192);
+const QColor kOrange(255, 128, 0);  // the buttons' shadows
+
+// Form1 as the program loads and shows it; failures are noted instead of shown in a message box.
+class Window {
+ public:
+  Window()
+      : loaded_(
+            DescribeForm1(),
+            [this](QWidget*, const frame::NumericFailure& failure) {
+              failures_.push_back(failure.kind());
+            },
+            [this](QWidget*, const std::string& message) { errors_.push_back(message); }) {
+    loaded_.show();
+    QApplication::setActiveWindow(loaded_.window());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded_.window()));
+  }
+
+  QLineEdit* textBox(const char* name) { return qobject_cast<QLineEdit*>(widget(name)); }
+  QWidget* widget(const char* name) { return loaded_.widget(ControlId{name}); }
+  void start(const char* V0, const char* t) {
+    textBox("Text1")->setText(V0);
+    textBox("Text4")->setText(t);
+    QTest::mouseClick(qobject_cast<QPushButton*>(widget("Cmd1")), Qt::LeftButton);
+  }
+
+  // What a canvas shows, and how its user coordinates map onto those pixels.
+  QImage pixels(const char* pictureBox) {
+    return frame::qt::GrabPixels(loaded_.drawingArea(ControlId{pictureBox}));
+  }
+  frame::qt::CanvasMapping mapping(const char* pictureBox) {
+    const QWidget* area = loaded_.drawingArea(ControlId{pictureBox});
+    return frame::qt::CanvasMapping::AfterOperations(loaded_.form().canvas(ControlId{pictureBox}),
+                                                     area->width(), area->height());
+  }
+
+  frame::qt::LoadedForm& loaded() { return loaded_; }
+  const std::vector<frame::FailureKind>& failures() const { return failures_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  std::vector<frame::FailureKind> failures_;
+  std::vector<std::string> errors_;
+  frame::qt::LoadedForm loaded_;
+};
+
+int CountPixels(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixelColor(x, y) == colour;
+  }
+  return count;
+}
+
+// The rows of one column painted in the colour, as [first, last]; {-1, -1} when there is none,
+// and {-2, -2} when they are not one run.
+std::pair<int, int> RunInColumn(const QImage& image, int x, const QColor& colour) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    if (image.pixelColor(x, y) != colour)
+      continue;
+    if (first == -1)
+      first = y;
+    if (last != -1 && last != y - 1)
+      return {-2, -2};
+    last = y;
+  }
+  return {first, last};
+}
+
+std::pair<int, int> RunInRow(const QImage& image, int y, const QColor& colour) {
+  return RunInColumn(image.transformed(QTransform(0, 1, 1, 0, 0, 0)), y, colour);
+}
+
+TEST(FreshWindowTest, OpensWithTheDecorationsHiddenAndOnlyV0Typed) {
+  Window window;
+  QWidget* top = window.loaded().window();
+  EXPECT_EQ(top->windowTitle(), QString());
+  EXPECT_EQ(top->size(), QSize(994, 682));
+  EXPECT_EQ(top->minimumSize(), top->maximumSize());
+  EXPECT_FALSE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowCloseButtonHint);
+
+  for (const ControlId& decoration : Decorations()) {
+    EXPECT_FALSE(window.loaded().widget(decoration)->isVisible()) << decoration.toString();
+  }
+  for (const char* shown : {"Label1(0)", "Label1(1)", "Label2(0)", "Label6", "Shape1", "Shape2"}) {
+    EXPECT_TRUE(window.widget(shown)->isVisible()) << shown;
+  }
+  EXPECT_EQ(window.textBox("Text1")->text(), "20");
+  EXPECT_EQ(window.textBox("Text1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  for (const char* empty : {"Text2", "Text3", "Text4"}) {
+    EXPECT_EQ(window.textBox(empty)->text(), QString()) << empty;
+  }
+  EXPECT_EQ(CountPixels(window.pixels("Pic1"), kWhite),
+            window.pixels("Pic1").width() * window.pixels("Pic1").height());
+}
+
+TEST(FreshWindowTest, TabVisitsTheControlsInOrderAndComesBack) {
+  Window window;
+  const QStringList expected = {"Pic2", "Text4", "Text1", "Text2", "Text3",
+                                "Cmd2", "Cmd1",  "Pic1",  "Pic2"};
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Pic1");
+  QStringList visited;
+  for (int i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(visited, expected);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Pic1");
+}
+
+// The drop shadows show as orange bands along the right and bottom edges of the buttons.
+TEST(FreshWindowTest, ButtonsLieAboveTheirShadows) {
+  Window window;
+  const QImage image = frame::qt::GrabPixels(window.loaded().window());
+  // Frame2 is at (360, 6840) twips, Cmd1 at its corner, 2535 x 615; Shape1 120 twips further.
+  const int rightBand = (360 + 2535 + 60) / 15, middleOfButton = (6840 + 300) / 15;
+  EXPECT_EQ(image.pixelColor(rightBand, middleOfButton), kOrange);
+  const int bottomBand = (6840 + 615 + 60) / 15, middleAcross = (360 + 1200) / 15;
+  EXPECT_EQ(image.pixelColor(middleAcross, bottomBand), kOrange);
+  EXPECT_NE(image.pixelColor(middleAcross, middleOfButton), kOrange);
+}
+
+TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
+  Window window;
+  window.start("20", "");
+  EXPECT_EQ(window.textBox("Text3")->text(), "0");
+  EXPECT_EQ(window.textBox("Text2")->text(), "20");
+  for (const ControlId& decoration : Decorations()) {
+    EXPECT_TRUE(window.loaded().widget(decoration)->isVisible()) << decoration.toString();
+  }
+
+  // The body: x from 7 to 8, y from 23 to 25, on the ground line.
+  const QImage pic1 = window.pixels("Pic1");
+  const frame::qt::CanvasMapping height = window.mapping("Pic1");
+  EXPECT_EQ(RunInColumn(pic1, height.x.pixel(7.5), kRed),
+            std::pair(height.y.pixel(23), height.y.pixel(25)));
+  EXPECT_EQ(RunInRow(pic1, height.y.pixel(24), kRed),
+            std::pair(height.x.pixel(7), height.x.pixel(8)));
+  // The ground, either side of the body.
+  EXPECT_EQ(pic1.pixelColor(height.x.pixel(10), height.y.pixel(25)), kBlack);
+  EXPECT_EQ(pic1.pixelColor(height.x.pixel(5), height.y.pixel(25)), kBlack);
+
+  // The bars stand on the bottom edge: Ek 200 and E 200 up to y = 20, Ep 0 a line on the edge.
+  const QImage pic2 = window.pixels("Pic2");
+  const frame::qt::CanvasMapping energy = window.mapping("Pic2");
+  const std::pair fullBar(energy.y.pixel(20), energy.y.pixel(220));
+  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(1.5), kDarkRed), fullBar);
+  EXPECT_EQ(RunInRow(pic2, energy.y.pixel(100), kDarkRed),
+            std::pair(energy.x.pixel(1), energy.x.pixel(5)));
+  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(9), kDarkBlue),
+            std::pair(energy.y.pixel(220), energy.y.pixel(220)));
+  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(16.5), kBlack), fullBar);
+  EXPECT_TRUE(window.failures().empty());
+}
+
+// The arrow of g overlaps the left 45 twips of the letter's box; the letter and its bar lie above
+// the arrow's white margin there.
+TEST(StartedWindowTest, TheLetterGLiesAboveItsArrow) {
+  Window window;
+  window.start("20", "1");
+  const QImage pic1 = window.pixels("Pic1");
+  const QColor maroon(128, 0, 0);
+  const int left = 4800 / 15, top = 1320 / 15;  // Label9 and the start of Line2
+  EXPECT_EQ(pic1.pixelColor(left, top), maroon);
+  int ink = 0;
+  for (int x = left; x < left + 3; ++x) {
+    for (int y = top + 1; y < top + 495 / 15; ++y)
+      ink += pic1.pixelColor(x, y) != kWhite;
+  }
+  EXPECT_GT(ink, 0) << "the left edge of the g is hidden";
+}
+
+// Past the landing: the body lies below the bottom edge, and Ek (312.5) runs past the top.
+TEST(StartedWindowTest, After4_5sTheBodyIsOutOfSightAndEkFillsTheHeight) {
+  Window window;
+  window.start("20", "4.5");
+  EXPECT_EQ(window.textBox("Text3")->text(), "-11.25");
+  EXPECT_EQ(window.textBox("Text2")->text(), "-25");
+  EXPECT_EQ(CountPixels(window.pixels("Pic1"), kRed), 0);
+
+  const QImage pic2 = window.pixels("Pic2");
+  const frame::qt::CanvasMapping energy = window.mapping("Pic2");
+  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(1.5), kDarkRed), std::pair(0, pic2.height() - 1));
+  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(16.5), kBlack),
+            std::pair(energy.y.pixel(20), energy.y.pixel(220)));
+  // Ep (-112.5) reaches down from the bottom edge: nothing of it shows above that edge.
+  const QImage aboveTheEdge = pic2.copy(0, 0, pic2.width(), energy.y.pixel(220));
+  EXPECT_EQ(CountPixels(aboveTheEdge, kDarkBlue), 0);
+}
+
+// Ek and E leave the single range: both texts are written and the height scene drawn, then the
+// failure is reported and no bar is drawn; the window goes on working.
+TEST(StartedWindowTest, OverflowWritesTheTextsDrawsNoBarAndKeepsTheWindowWorking) {
+  Window window;
+  window.start("1e20", "");
+  EXPECT_EQ(window.failures(), std::vector{frame::FailureKind::Overflow});
+  EXPECT_TRUE(window.errors().empty());
+  EXPECT_EQ(window.textBox("Text3")->text(), "0");
+  EXPECT_EQ(window.textBox("Text2")->text(), "1E+20");
+  EXPECT_GT(CountPixels(window.pixels("Pic1"), kRed), 0);
+  const QImage pic2 = window.pixels("Pic2");
+  for (const QColor& bar : {kDarkRed, kDarkBlue, kBlack})
+    EXPECT_EQ(CountPixels(pic2, bar), 0);
+
+  window.start("20", "1");
+  EXPECT_EQ(window.failures().size(), 1u);
+  EXPECT_EQ(window.textBox("Text3")->text(), "15");
+  EXPECT_EQ(window.textBox("Text2")->text(), "10");
+  EXPECT_GT(CountPixels(window.pixels("Pic2"), kDarkRed), 0);
+}
+
+}  // namespace
+}  // namespace uptoss
