@@ -1,0 +1,98 @@
+#include "sidetoss/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sidetoss {
+namespace {
+
+using frame::Control;
+using frame::ControlId;
+
+const Control* Find(const frame::FormDescription& description, const ControlId& id) {
+  for (const Control& control : description.controls) {
+    if (frame::IdOf(control) == id)
+      return &control;
+  }
+  return nullptr;
+}
+
+// The table must hang together: one row per control, each container a frame listed before its
+// contents, Label1 complete from 0 to 23, both buttons bound.
+TEST(Form1DescriptionTest, ControlsHangTogether) {
+  const frame::FormDescription description = DescribeForm1();
+  std::set<std::string> seen;
+  std::set<std::string> frames;
+  std::set<int> label1;
+  for (const Control& control : description.controls) {
+    const ControlId& id = frame::IdOf(control);
+    EXPECT_TRUE(seen.insert(id.toString()).second) << id.toString() << " listed twice";
+    const ControlId& container = frame::ContainerOf(control);
+    EXPECT_TRUE(container.isForm() || frames.count(container.toString()) == 1)
+        << id.toString() << " in " << container.toString();
+    if (std::holds_alternative<frame::FrameControl>(control))
+      frames.insert(id.toString());
+    if (id.name == "Label1")
+      label1.insert(id.index);
+  }
+  // 3 frames, 4 shapes, 2 buttons, 7 text boxes, Label6 and the 24 members of Label1.
+  EXPECT_EQ(seen.size(), 41u);
+  EXPECT_EQ(label1.size(), 24u);
+  EXPECT_EQ(*label1.begin(), 0);
+  EXPECT_EQ(*label1.rbegin(), 23);
+
+  EXPECT_TRUE(description.load);
+  ASSERT_EQ(description.clicks.size(), 2u);
+  for (const frame::ClickBinding& click : description.clicks) {
+    const Control* control = Find(description, click.button);
+    ASSERT_NE(control, nullptr) << click.button.toString();
+    EXPECT_TRUE(std::holds_alternative<frame::CommandButtonControl>(*control));
+    EXPECT_TRUE(click.handler);
+  }
+}
+
+// Every button and text box takes the focus, each once; the flight time comes last.
+TEST(Form1DescriptionTest, TabOrderVisitsTheFlightTimeLast) {
+  const frame::FormDescription description = DescribeForm1();
+  std::vector<std::string> order;
+  for (const ControlId& id : description.tabOrder)
+    order.push_back(id.toString());
+  EXPECT_EQ(order, (std::vector<std::string>{"Cmd1", "Cmd2", "Text1", "Text2", "Text4", "Text5",
+                                             "Text6", "Text7", "Text3"}));
+  for (const Control& control : description.controls) {
+    if (std::holds_alternative<frame::TextBoxControl>(control) ||
+        std::holds_alternative<frame::CommandButtonControl>(control)) {
+      const std::string id = frame::IdOf(control).toString();
+      EXPECT_EQ(std::count(order.begin(), order.end(), id), 1) << id;
+    }
+  }
+}
+
+TEST(Form1DescriptionTest, TextBoxesStartEmpty) {
+  int boxes = 0;
+  for (const Control& control : DescribeForm1().controls) {
+    if (const auto* box = std::get_if<frame::TextBoxControl>(&control)) {
+      ++boxes;
+      EXPECT_EQ(box->text, "") << box->id.toString();
+    }
+  }
+  EXPECT_EQ(boxes, 7);
+}
+
+// The two energy rows begin with letters that look alike: the Cyrillic Е (U+0415, UTF-8 D0 95)
+// in the row of E0, the Latin E in the row of E.
+TEST(Form1DescriptionTest, EnergyRowsBeginWithLookAlikeLetters) {
+  const frame::FormDescription description = DescribeForm1();
+  const auto caption = [&](int index) {
+    return std::get<frame::LabelControl>(*Find(description, {"Label1", index})).caption;
+  };
+  EXPECT_EQ(caption(15), "\xD0\x95   = mgh + ____   :");
+  EXPECT_EQ(caption(14), "\x45   = ____   :");
+}
+
+}  // namespace
+}  // namespace sidetoss
