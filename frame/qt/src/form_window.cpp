@@ -12,7 +12,10 @@ FormWindow::FormWindow(const WindowDescription& window)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       backColour_(ToQColor(window.backColour)) {
   setObjectName("Form1");
-  setWindowTitle(QString::fromStdString(window.caption));
+  // Qt shows the program's name in place of an empty title, and window managers their own words
+  // ("Unnamed Window"); a title of one blank is what shows as no text at all.
+  setWindowTitle(window.caption.empty() ? QStringLiteral(" ")
+                                        : QString::fromStdString(window.caption));
   setFixedSize(PixelsFromTwips(window.clientWidth), PixelsFromTwips(window.clientHeight));
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (window.startUp == StartUpPosition::Manual) {

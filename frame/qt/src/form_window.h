@@ -9,7 +9,8 @@
 namespace frame::qt {
 
 // The form's top-level window: a fixed client area in the form's background colour, a title bar
-// with the system menu and the close button only, and the stock icon. The close button asks
+// with the system menu and the close button only, and the stock icon. An empty caption becomes
+// the title " ", which title bars show as no text. The close button asks
 // onClose instead of closing by itself.
 class FormWindow : public QWidget {
  public:

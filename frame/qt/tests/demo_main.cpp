@@ -1,8 +1,11 @@
 // Shows the test form, for looking at it on a real display: `frame_qt_demo` runs it until it is
-// closed; `frame_qt_demo out.png` saves what it shows after a drawing on Pic1 and exits.
+// closed (--untitled: with an empty title); `frame_qt_demo out.png` saves what it shows after a
+// drawing on Pic1 and exits.
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
+#include <cstdio>
+#include <string>
 
 #include "frame/qt/loaded_form.h"
 #include "test_form.h"
@@ -31,6 +34,11 @@ int main(int argc, char** argv) {
   frame::FormDescription description =
       frame::qt::testing::TestForm(std::make_shared<frame::qt::testing::HandlerLog>());
   description.clicks.at(0).handler = Draw;
+  if (argc > 1 && std::string(argv[1]) == "--untitled") {
+    description.window.caption.clear();
+    --argc;
+    ++argv;
+  }
   frame::qt::LoadedForm loaded(std::move(description));
   if (argc > 1) {
     Draw(loaded.form());
@@ -38,6 +46,13 @@ int main(int argc, char** argv) {
     return frame::qt::GrabPixels(loaded.window()).save(argv[1]) ? 0 : 1;
   }
   loaded.onUnload([] { QCoreApplication::exit(0); });
+  // The outer size as Load sees it, and once the window manager has framed the window.
+  const auto report = [&loaded](const char* when) {
+    std::fprintf(stderr, "%s: %g x %g twips\n", when, static_cast<double>(loaded.form().width()),
+                 static_cast<double>(loaded.form().height()));
+  };
+  report("before show");
   loaded.show();
+  QTimer::singleShot(1000, [report] { report("shown"); });
   return QApplication::exec();
 }
