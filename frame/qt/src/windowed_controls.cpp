@@ -57,8 +57,59 @@ QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent) {
   return edit;
 }
 
+namespace {
+
+class GraphicalButton : public QPushButton {
+ public:
+  GraphicalButton(const QString& caption, QColor face, QWidget* parent)
+      : QPushButton(caption, parent), face_(face) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), face_);
+    const QPalette& colours = palette();
+    const bool down = isDown();
+    const int r = width() - 1;
+    const int b = height() - 1;
+    // Outer ring, then inner ring: light above and to the left, dark below and to the right.
+    const QColor outerLight = colours.color(down ? QPalette::Shadow : QPalette::Light);
+    const QColor outerDark = colours.color(down ? QPalette::Light : QPalette::Shadow);
+    const QColor innerLight = colours.color(down ? QPalette::Dark : QPalette::Midlight);
+    const QColor innerDark = colours.color(down ? QPalette::Midlight : QPalette::Dark);
+    painter.setPen(outerLight);
+    painter.drawLine(0, 0, r - 1, 0);
+    painter.drawLine(0, 0, 0, b - 1);
+    painter.setPen(outerDark);
+    painter.drawLine(0, b, r, b);
+    painter.drawLine(r, 0, r, b);
+    painter.setPen(innerLight);
+    painter.drawLine(1, 1, r - 2, 1);
+    painter.drawLine(1, 1, 1, b - 2);
+    painter.setPen(innerDark);
+    painter.drawLine(1, b - 1, r - 1, b - 1);
+    painter.drawLine(r - 1, 1, r - 1, b - 1);
+    const QRect inside = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
+    painter.setPen(colours.color(QPalette::ButtonText));
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+      QPen dots(colours.color(QPalette::ButtonText), 1, Qt::DotLine);
+      painter.setPen(dots);
+      painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+  }
+
+ private:
+  QColor face_;
+};
+
+}  // namespace
+
 QPushButton* MakeCommandButton(const CommandButtonControl& button, QWidget* parent) {
-  auto* push = new QPushButton(QString::fromStdString(button.caption), parent);
+  const QString caption = QString::fromStdString(button.caption);
+  QPushButton* push = button.graphical
+                          ? new GraphicalButton(caption, ToQColor(button.backColour), parent)
+                          : new QPushButton(caption, parent);
   push->setObjectName(QString::fromStdString(button.id.toString()));
   push->setFont(ToQFont(button.font));
   push->setAutoDefault(false);

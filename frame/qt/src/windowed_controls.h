@@ -30,7 +30,9 @@ class FrameWidget : public QWidget {
 // alignment.
 QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent);
 
-// A command button, never the default button; a graphical one has its face in its back colour.
+// A command button, never the default button. A graphical one is painted by its own code: a face
+// of exactly its back colour inside the classic raised bevel two pixels wide (sunken while it is
+// pressed), its caption centred, and a dotted focus rectangle while it has the focus.
 QPushButton* MakeCommandButton(const CommandButtonControl& button, QWidget* parent);
 
 }  // namespace frame::qt

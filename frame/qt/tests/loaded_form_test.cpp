@@ -172,9 +172,9 @@ TEST_F(LoadedFormTest, WrappedLabelTakesSeveralLines) {
 
 TEST_F(LoadedFormTest, StacksWindowsAbovePaintedControlsAndEarlierAboveLater) {
   const QColor orange = Rgb(0x0080FF);
-  EXPECT_EQ(pixel(184, 246), orange);  // Shape1's band beside and below Cmd1
-  EXPECT_NE(pixel(100, 230), orange);  // Cmd1 above its shadow
-  EXPECT_EQ(count({20, 210, 155, 28}, orange), 0);
+  EXPECT_EQ(pixel(184, 246), orange);         // Shape1's band beside and below Cmd1
+  EXPECT_EQ(pixel(100, 230), Rgb(0x80C0FF));  // Cmd1, above its shadow, in its face colour
+  EXPECT_EQ(count({18, 208, 161, 33}, orange), 0);
   EXPECT_NE(pixel(250, 260), QColor(Qt::black));  // Cmd2 above Shape2
   // Pic2, listed first, covers the bottom row of Pic1's border.
   EXPECT_EQ(pixel(300, 129), Rgb(0xFFE0C0));
