@@ -207,6 +207,11 @@ TEST_F(LoadedFormTest, TabCyclesThroughTheTabOrderBothWays) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), w(order[i])) << order[i];
   }
+  // A click on a picture box, or on a control on it, focuses the box.
+  QTest::mouseClick(loaded.drawingArea({"Pic2"}), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), w("Pic2"));
+  QTest::mouseClick(w("Label3"), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(QApplication::focusWidget(), w("Pic1"));
   for (const char* name : {"Frame1", "Label2", "Shape1"}) {
     EXPECT_EQ(loaded.widget({name, name[0] == 'F' ? 0 : -1})->focusPolicy(), Qt::NoFocus) << name;
   }
