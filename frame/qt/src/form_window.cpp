@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "look.h"
 
@@ -12,15 +13,23 @@ FormWindow::FormWindow(const WindowDescription& window)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       backColour_(ToQColor(window.backColour)) {
   setObjectName("Form1");
-  // Qt shows the program's name in place of an empty title, and window managers their own words
-  // ("Unnamed Window"); a title of one blank is what shows as no text at all.
-  setWindowTitle(window.caption.empty() ? QStringLiteral(" ")
-                                        : QString::fromStdString(window.caption));
+  setWindowTitle(QString::fromStdString(window.caption));
   setFixedSize(PixelsFromTwips(window.clientWidth), PixelsFromTwips(window.clientHeight));
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (window.startUp == StartUpPosition::Manual) {
     move(PixelsFromTwips(window.designLeft), PixelsFromTwips(window.designTop));
   }
+}
+
+void FormWindow::showTitled() {
+  // Qt shows the program's name in place of an empty title, and window managers their own words
+  // ("Unnamed Window"); a title bar shows no text for a title of one blank. The widget's own
+  // title stays empty; only the native window gets the blank.
+  if (windowTitle().isEmpty()) {
+    winId();
+    windowHandle()->setTitle(QStringLiteral(" "));
+  }
+  show();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

@@ -10,13 +10,15 @@ namespace frame::qt {
 
 // The form's top-level window: a fixed client area in the form's background colour, a title bar
 // with the system menu and the close button only, and the stock icon. An empty caption becomes
-// the title " ", which title bars show as no text. The close button asks
+// a title bar with no text. The close button asks
 // onClose instead of closing by itself.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(const WindowDescription& window);
 
   void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
+  // Shows the window, its title bar empty when its title is.
+  void showTitled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

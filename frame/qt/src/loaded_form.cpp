@@ -67,7 +67,7 @@ class LoadedForm::Impl {
   void show() {
     if (unloaded_)
       return;
-    built_.window->show();
+    built_.window->showTitled();
     if (!description_.tabOrder.empty()) {
       if (QWidget* first = widget(description_.tabOrder.front()))
         first->setFocus();

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "frame/core/lesson_frame.h"
@@ -262,6 +263,15 @@ TEST_F(LoadedFormTest, MoveAndPlaceOnScreenWorkInTwips) {
       ComputeScreenPlace(form.screenWidth(), form.width(), form.screenHeight(), form.height());
   EXPECT_EQ(loaded.window()->pos(),
             QPoint(int(std::lround(place.left / 15)), int(std::lround(place.top / 15))));
+}
+
+TEST(LoadedFormTitleTest, EmptyCaptionShowsNoTextRatherThanTheProgramName) {
+  FormDescription description = testing::TestForm(std::make_shared<testing::HandlerLog>());
+  description.window.caption.clear();
+  LoadedForm loaded(std::move(description));
+  loaded.show();
+  EXPECT_EQ(loaded.window()->windowTitle(), QString());
+  EXPECT_EQ(loaded.window()->windowHandle()->title(), QString(" "));
 }
 
 TEST(LoadedFormErrorsTest, LoadFailureAndOtherErrorsAreReported) {
