@@ -23,7 +23,7 @@ const Control* Find(const frame::FormDescription& description, const ControlId& 
 
 // The table must hang together: one row per control, each container a frame listed before its
 // contents, Label1 complete from 0 to 23, both buttons bound.
-TEST(Form1DescriptionTest, ControlsHangTogether) {
+TEST(SidetossForm1Test, ControlsHangTogether) {
   const frame::FormDescription description = DescribeForm1();
   std::set<std::string> seen;
   std::set<std::string> frames;
@@ -56,7 +56,7 @@ TEST(Form1DescriptionTest, ControlsHangTogether) {
 }
 
 // Every button and text box takes the focus, each once; the flight time comes last.
-TEST(Form1DescriptionTest, TabOrderVisitsTheFlightTimeLast) {
+TEST(SidetossForm1Test, TabOrderVisitsTheFlightTimeLast) {
   const frame::FormDescription description = DescribeForm1();
   std::vector<std::string> order;
   for (const ControlId& id : description.tabOrder)
@@ -72,7 +72,7 @@ TEST(Form1DescriptionTest, TabOrderVisitsTheFlightTimeLast) {
   }
 }
 
-TEST(Form1DescriptionTest, TextBoxesStartEmpty) {
+TEST(SidetossForm1Test, TextBoxesStartEmpty) {
   int boxes = 0;
   for (const Control& control : DescribeForm1().controls) {
     if (const auto* box = std::get_if<frame::TextBoxControl>(&control)) {
@@ -85,7 +85,7 @@ TEST(Form1DescriptionTest, TextBoxesStartEmpty) {
 
 // The two energy rows begin with letters that look alike: the Cyrillic Е (U+0415, UTF-8 D0 95)
 // in the row of E0, the Latin E in the row of E.
-TEST(Form1DescriptionTest, EnergyRowsBeginWithLookAlikeLetters) {
+TEST(SidetossForm1Test, EnergyRowsBeginWithLookAlikeLetters) {
   const frame::FormDescription description = DescribeForm1();
   const auto caption = [&](int index) {
     return std::get<frame::LabelControl>(*Find(description, {"Label1", index})).caption;

@@ -11,7 +11,7 @@
 namespace sidetoss {
 namespace {
 
-TEST(FormLoadTest, OnlyPlacesTheWindow) {
+TEST(SidetossFormLoadTest, OnlyPlacesTheWindow) {
   const frame::FormDescription description = DescribeForm1();
   frame::FakeForm form(description);
   form.setScreen(15360, 11520);     // 1024 x 768 pixels
