@@ -10,8 +10,7 @@ namespace frame::qt {
 
 // The form's top-level window: a fixed client area in the form's background colour, a title bar
 // with the system menu and the close button only, and the stock icon. An empty caption becomes
-// a title bar with no text. The close button asks
-// onClose instead of closing by itself.
+// a title bar with no text. The close button asks onClose instead of closing by itself.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(const WindowDescription& window);
