@@ -13,9 +13,9 @@ namespace frame::qt {
 // The window's outer size is its client area plus the frame the window manager puts around it.
 // On X11 that frame is known only once the window is shown; before (while Load places the window)
 // it is estimated as 4 pixels at the left, right and bottom and 4 + the style's title bar height
-// at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all, between openbox's
-// 2 x 21 and the 16 x 39 of a desktop with wide frames. Once the window is on screen with a known
-// frame, the frame itself counts.
+// at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all, a little more
+// than openbox's 2 x 21, less than desktops with wide frames. Once the window is on screen with a
+// known frame, the frame itself counts.
 class WidgetForm : public Form {
  public:
   WidgetForm(BuiltForm& built, std::function<void()> unload);
