@@ -1,13 +1,29 @@
-# lesson_add_test(<name> SOURCES <files...> LIBS <targets...> [ENVIRONMENT <VAR=value...>])
-# One test program per layer; each of its GoogleTest cases becomes a ctest test.
+# lesson_add_test(<name> SOURCES <files...> LIBS <targets...> [WIDGETS] [RUSSIAN <gtest filter>])
+#
+# One test program per layer; each of its GoogleTest cases becomes a ctest test, run under the
+# neutral C.UTF-8 locale whatever the developer's own settings are.
+# WIDGETS: a widget test program, linked with the shared main that makes a QApplication on the
+#   offscreen platform (one 1024 x 768 screen) with a private runtime directory.
+# RUSSIAN: the cases matching the filter run under ru_RU.UTF-8 instead, to show the regional
+#   decimal comma.
 include(GoogleTest)
 
 function(lesson_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "RUSSIAN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}"
-    DISCOVERY_MODE PRE_TEST)
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} frame_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
+  # One variable only: gtest_discover_tests would split a list into further property names.
+  if(ARG_RUSSIAN)
+    gtest_discover_tests(${name} TEST_FILTER "-${ARG_RUSSIAN}" DISCOVERY_TIMEOUT 60
+      DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+    gtest_discover_tests(${name} TEST_FILTER "${ARG_RUSSIAN}" DISCOVERY_TIMEOUT 60
+      DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "LC_ALL=ru_RU.UTF-8")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+  endif()
 endfunction()

@@ -1,5 +1,6 @@
-// The widget tests' main: a QApplication on the offscreen platform, with a private runtime
-// directory so that nothing is shared with a desktop session.
+// The widget tests' main: a QApplication on the offscreen platform (unless told otherwise) with a
+// screen of known size, and a private runtime directory so that nothing is shared with a desktop
+// session.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN_CONFIG, 0);
   std::string runtimeDir;
   if (getenv("XDG_RUNTIME_DIR") == nullptr) {
     char pattern[] = "/tmp/frame-qt-tests-XXXXXX";
