@@ -5,13 +5,13 @@
 
 namespace frame::qt {
 
-int AxisMapping::pixel(double u) const {
-  const double rounded = std::floor(position(u) + 0.5);
-  if (!(rounded >= -1))
+int AxisMapping::pixelAt(double position) const {
+  const double floored = std::floor(position);
+  if (!(floored >= -1))
     return -1;  // also a degenerate scale's NaN
-  if (rounded > extent)
+  if (floored > extent)
     return extent;
-  return static_cast<int>(rounded);
+  return static_cast<int>(floored);
 }
 
 CanvasMapping CanvasMapping::Twips(int widthPixels, int heightPixels) {
@@ -20,9 +20,9 @@ CanvasMapping CanvasMapping::Twips(int widthPixels, int heightPixels) {
 
 CanvasMapping CanvasMapping::FromScale(const ScaleOp& scale, int widthPixels, int heightPixels) {
   return {
-      AxisMapping{scale.x1, static_cast<double>(widthPixels - 1),
+      AxisMapping{scale.x1, static_cast<double>(widthPixels),
                   static_cast<double>(scale.x2) - scale.x1, widthPixels},
-      AxisMapping{scale.y1, static_cast<double>(heightPixels - 1),
+      AxisMapping{scale.y1, static_cast<double>(heightPixels),
                   static_cast<double>(scale.y2) - scale.y1, heightPixels},
   };
 }

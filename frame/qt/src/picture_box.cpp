@@ -72,8 +72,8 @@ class Replay {
     // Off-area parts are cut first so that far-away ends keep the slope and fit in an int.
     if (!ClipSegment(ax, ay, bx, by, -1, -1, area_.width(), area_.height()))
       return;
-    const QPoint a(Round(ax), Round(ay));
-    const QPoint b(Round(bx), Round(by));
+    const QPoint a(mapping_.x.pixelAt(ax), mapping_.y.pixelAt(ay));
+    const QPoint b(mapping_.x.pixelAt(bx), mapping_.y.pixelAt(by));
     const QColor colour = ToQColor(op.colour);
     if (a.x() == b.x() || a.y() == b.y()) {
       const auto [left, width] = Span(a.x(), b.x());
@@ -107,13 +107,13 @@ class Replay {
     if (!(std::abs(x) < kFar && std::abs(y) < kFar))
       return;
     painter_.setPen(foreColour_);
-    painter_.drawText(QPoint(Round(x), Round(y) + QFontMetrics(painter_.font()).ascent()),
+    // Not clamped: text starting off the area may still reach into it.
+    const QPoint corner(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    painter_.drawText(corner + QPoint(0, QFontMetrics(painter_.font()).ascent()),
                       QString::fromStdString(op.text));
   }
 
  private:
-  static int Round(double position) { return static_cast<int>(std::floor(position + 0.5)); }
-
   QPainter& painter_;
   const QWidget& area_;
   QColor foreColour_;

@@ -35,6 +35,9 @@ class CanvasPixelsTest : public ::testing::Test {
     return result;
   }
 
+  // Pic1 in user units that are its pixels: 0 is the outer edge of the first, 166 of the last.
+  void oneUnitAPixel() { canvas().Scale(0, 0, 166, 116); }
+
   // The controls on Pic1 are hidden except where a test shows them.
   void SetUp() override {
     for (const char* name : {"Label3", "Line1", "Image1"})
@@ -46,13 +49,14 @@ class CanvasPixelsTest : public ::testing::Test {
 };
 
 TEST_F(CanvasPixelsTest, BoxesPointsAndLinesCoverTheirMappedPixels) {
-  canvas().Scale(0, 0, 165, 115);  // one unit a pixel
-  canvas().FilledBox(10, 20, 5, 3, kRed);
+  oneUnitAPixel();
+  // A point inside a pixel's square maps to that pixel: 10.5 -> 10, 15.5 -> 15.
+  canvas().FilledBox(10.5f, 20.5f, 5, 3, kRed);
   canvas().FilledBox(40, 30, -5, -4, kBlue);  // negative sizes
   canvas().FilledBox(60, 50, 10, 0, kBlack);  // zero height: one row
-  canvas().PSet(80, 60, kGreen);
-  canvas().Line(5, 100, 30, 100, kBlack);
-  canvas().Line(50, 70, 50, 90, kBlack);
+  canvas().PSet(80.75f, 60.5f, kGreen);
+  canvas().Line(5, 100.75f, 30.5f, 100.75f, kBlack);
+  canvas().Line(50.5f, 70, 50.5f, 90.75f, kBlack);
   const QImage image = drawing();
   EXPECT_EQ(drawn(image, {0, 15, 30, 10}), QRect(QPoint(10, 20), QPoint(15, 23)));
   EXPECT_EQ(image.pixelColor(10, 20), QColor(Qt::red));
@@ -71,23 +75,32 @@ TEST_F(CanvasPixelsTest, BodyBoxCoversTheRowsTheMappingGives) {
   const CanvasMapping mapping = CanvasMapping::AfterOperations(canvas(), 166, 116);
   const QRect expected(QPoint(mapping.x.pixel(7), mapping.y.pixel(23)),
                        QPoint(mapping.x.pixel(8), mapping.y.pixel(25)));
-  // Columns 8 * 165 / 16 = 82.5 to 9 * 165 / 16 = 92.8, rows 28 * 115 / 35 = 92 to 98.6.
+  // Columns 8 * 166 / 16 = 83 to 9 * 166 / 16 = 93.4, rows 28 * 116 / 35 = 92.8 to 99.4.
   EXPECT_EQ(expected, QRect(QPoint(83, 92), QPoint(93, 99)));
   EXPECT_EQ(drawn(drawing(), {0, 0, 166, 116}), expected);
 }
 
-TEST_F(CanvasPixelsTest, ZeroHeightBoxOnTheBottomEdgeShowsAsTheLastRow) {
+// y = 220 is the outer edge of the last row (220 * 116 / 220 = 116, just below the area).
+TEST_F(CanvasPixelsTest, BoxesOnTheBottomEdgeShowOnlyWhatReachesUp) {
   canvas().Scale(0, 0, 18, 220);
-  canvas().FilledBox(7, 220, 4, -0.0f, kBlue);
+  canvas().FilledBox(7, 220, 4, -0.0f, kBlue);   // zero height on the edge: nothing
+  canvas().FilledBox(7, 220, 4, 112.5f, kBlue);  // reaching down, off the area: nothing
   canvas().FilledBox(1, 220, 4, -312.5f, kRed);  // past the top edge: the whole height
+  canvas().FilledBox(13, 110, 4, 0, kGreen);     // zero height inside: one row
+  canvas().FilledBox(13, 220, 4, -55, kBlack);   // up to 165 * 116 / 220 = 87
   const QImage image = drawing();
-  // Columns 7 * 165 / 18 = 64.2 to 11 * 165 / 18 = 100.8, and 1 to 5: 9.2 to 45.8.
-  EXPECT_EQ(drawn(image, {55, 0, 55, 116}), QRect(QPoint(64, 115), QPoint(101, 115)));
+  // Columns 7 * 166 / 18 = 64.6 to 11 * 166 / 18 = 101.4.
+  EXPECT_EQ(drawn(image, {55, 0, 55, 116}), QRect());
+  // Columns 1 * 166 / 18 = 9.2 to 5 * 166 / 18 = 46.1; rows from -92.5 * 116 / 220 = -48.8.
   EXPECT_EQ(drawn(image, {0, 0, 55, 116}), QRect(QPoint(9, 0), QPoint(46, 115)));
+  // Columns 13 * 166 / 18 = 119.9 to 17 * 166 / 18 = 156.8; row 110 * 116 / 220 = 58.
+  EXPECT_EQ(drawn(image, {110, 0, 56, 80}), QRect(QPoint(119, 58), QPoint(156, 58)));
+  EXPECT_EQ(image.pixelColor(119, 58), QColor(Qt::green));
+  EXPECT_EQ(drawn(image, {110, 80, 56, 36}), QRect(QPoint(119, 87), QPoint(156, 115)));
 }
 
 TEST_F(CanvasPixelsTest, ClipsAtTheInsideOfTheBorder) {
-  canvas().Scale(0, 0, 165, 115);
+  oneUnitAPixel();
   canvas().FilledBox(150, 90, 50, 50, kRed);
   canvas().Line(-100, -100, 300, 300, kRed);  // a slanted line reaching far out
   const QImage window = GrabPixels(loaded.window());
@@ -101,7 +114,7 @@ TEST_F(CanvasPixelsTest, ClipsAtTheInsideOfTheBorder) {
 }
 
 TEST_F(CanvasPixelsTest, PrintWritesFromTheTopLeftCornerOfTheCurrentPoint) {
-  canvas().Scale(0, 0, 165, 115);
+  oneUnitAPixel();
   canvas().PSet(60, 40, 0x00C0FFFFu);
   canvas().Print(" 25 ");
   const QImage image = drawing();
@@ -121,11 +134,26 @@ TEST_F(CanvasPixelsTest, PrintWritesFromTheTopLeftCornerOfTheCurrentPoint) {
   EXPECT_GT(black, 20);  // in the box's text colour
 }
 
+// The text's corner is the top-left corner of the pixel that holds the current point.
+TEST_F(CanvasPixelsTest, PrintFromAPointInsideAPixelStartsAtThatPixel) {
+  constexpr Colour kWhiteColour = 0x00FFFFFFu;
+  oneUnitAPixel();
+  canvas().PSet(60, 40, kWhiteColour);
+  canvas().Print("25");
+  const QImage onTheCorner = drawing();
+  canvas().Cls();
+  canvas().PSet(60.75f, 40.75f, kWhiteColour);
+  canvas().Print("25");
+  const QImage inside = drawing();
+  EXPECT_FALSE(drawn(onTheCorner, {0, 0, 166, 116}).isEmpty());
+  EXPECT_EQ(inside, onTheCorner);
+}
+
 TEST_F(CanvasPixelsTest, ClsErasesTheDrawingAndKeepsTheControls) {
-  canvas().Scale(0, 0, 165, 115);
+  oneUnitAPixel();
   for (const char* name : {"Line1", "Image1"})
     loaded.form().setVisible({name}, true);
-  canvas().FilledBox(0, 0, 165, 115, kRed);
+  canvas().FilledBox(0, 0, 166, 116, kRed);
   // Line1 and Image1 lie above the drawing.
   EXPECT_EQ(drawing().pixelColor(100, 10), QApplication::palette().color(QPalette::Highlight));
   EXPECT_EQ(drawing().pixelColor(98, 20), QColor(33, 89, 104));
@@ -137,7 +165,7 @@ TEST_F(CanvasPixelsTest, ClsErasesTheDrawingAndKeepsTheControls) {
 }
 
 TEST_F(CanvasPixelsTest, CrispAtTwoDevicePixelsPerPixel) {
-  canvas().Scale(0, 0, 165, 115);
+  oneUnitAPixel();
   canvas().FilledBox(10, 20, 0, 0, kRed);
   QWidget* area = loaded.drawingArea({"Pic1"});
   QImage image(area->size() * 2, QImage::Format_RGB32);

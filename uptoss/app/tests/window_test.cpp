@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/qt/canvas_mapping.h"
 #include "frame/qt/loaded_form.h"
 #include "uptoss/decorations.h"
 #include "uptoss/form1.h"
@@ -51,14 +50,9 @@ class Window {
     QTest::mouseClick(qobject_cast<QPushButton*>(widget("Cmd1")), Qt::LeftButton);
   }
 
-  // What a canvas shows, and how its user coordinates map onto those pixels.
+  // What a canvas shows.
   QImage pixels(const char* pictureBox) {
     return frame::qt::GrabPixels(loaded_.drawingArea(ControlId{pictureBox}));
-  }
-  frame::qt::CanvasMapping mapping(const char* pictureBox) {
-    const QWidget* area = loaded_.drawingArea(ControlId{pictureBox});
-    return frame::qt::CanvasMapping::AfterOperations(loaded_.form().canvas(ControlId{pictureBox}),
-                                                     area->width(), area->height());
   }
 
   frame::qt::LoadedForm& loaded() { return loaded_; }
@@ -162,27 +156,32 @@ TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
     EXPECT_TRUE(window.loaded().widget(decoration)->isVisible()) << decoration.toString();
   }
 
-  // The body: x from 7 to 8, y from 23 to 25, on the ground line.
+  // Pic1 after Scale (-1, -5)-(15, 30) on 413 x 245 pixels: column (x + 1) * 413 / 16, row
+  // (y + 5) * 245 / 35 = (y + 5) * 7, each floored.
   const QImage pic1 = window.pixels("Pic1");
-  const frame::qt::CanvasMapping height = window.mapping("Pic1");
-  EXPECT_EQ(RunInColumn(pic1, height.x.pixel(7.5), kRed),
-            std::pair(height.y.pixel(23), height.y.pixel(25)));
-  EXPECT_EQ(RunInRow(pic1, height.y.pixel(24), kRed),
-            std::pair(height.x.pixel(7), height.x.pixel(8)));
-  // The ground, either side of the body.
-  EXPECT_EQ(pic1.pixelColor(height.x.pixel(10), height.y.pixel(25)), kBlack);
-  EXPECT_EQ(pic1.pixelColor(height.x.pixel(5), height.y.pixel(25)), kBlack);
+  ASSERT_EQ(pic1.size(), QSize(413, 245));
+  // The body, x from 7 to 8 and y from 23 to 25: columns 206.5 to 232.3, rows 196 to 210.
+  EXPECT_EQ(RunInColumn(pic1, 219, kRed), std::pair(196, 210));  // x = 7.5: 219.4
+  EXPECT_EQ(RunInRow(pic1, 203, kRed), std::pair(206, 232));     // y = 24
+  // The ground y = 25 is row 210 too, so the body stands on it; either side of the body it is
+  // black: x = 10 is 283.9, x = 5 is 154.9.
+  EXPECT_EQ(pic1.pixelColor(283, 210), kBlack);
+  EXPECT_EQ(pic1.pixelColor(154, 210), kBlack);
+  EXPECT_EQ(RunInColumn(pic1, 283, kBlack), std::pair(210, 210));
 
-  // The bars stand on the bottom edge: Ek 200 and E 200 up to y = 20, Ep 0 a line on the edge.
+  // Pic2 after Scale (0, 0)-(18, 220) on 417 x 377 pixels: column x * 417 / 18, row
+  // y * 377 / 220. The bottom edge y = 220 is row 377, just below the last row 376.
   const QImage pic2 = window.pixels("Pic2");
-  const frame::qt::CanvasMapping energy = window.mapping("Pic2");
-  const std::pair fullBar(energy.y.pixel(20), energy.y.pixel(220));
-  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(1.5), kDarkRed), fullBar);
-  EXPECT_EQ(RunInRow(pic2, energy.y.pixel(100), kDarkRed),
-            std::pair(energy.x.pixel(1), energy.x.pixel(5)));
-  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(9), kDarkBlue),
-            std::pair(energy.y.pixel(220), energy.y.pixel(220)));
-  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(16.5), kBlack), fullBar);
+  ASSERT_EQ(pic2.size(), QSize(417, 377));
+  // Ek 200 and E 200 rise from the edge to y = 20: rows 34.3 to 376.
+  const std::pair fullBar(34, 376);
+  EXPECT_EQ(RunInColumn(pic2, 34, kDarkRed), fullBar);  // x = 1.5: 34.75
+  // y = 100 is row 171.4; x from 1 to 5 is columns 23.2 to 115.8.
+  EXPECT_EQ(RunInRow(pic2, 171, kDarkRed), std::pair(23, 115));
+  EXPECT_EQ(RunInColumn(pic2, 382, kBlack), fullBar);           // x = 16.5: 382.25
+  EXPECT_EQ(RunInRow(pic2, 376, kBlack), std::pair(301, 393));  // x 13 to 17: 301.2 to 393.8
+  // Ep 0 is a box of no height on the edge, row 377: it shows nothing.
+  EXPECT_EQ(CountPixels(pic2, kDarkBlue), 0);
   EXPECT_TRUE(window.failures().empty());
 }
 
@@ -211,14 +210,15 @@ TEST(StartedWindowTest, After4_5sTheBodyIsOutOfSightAndEkFillsTheHeight) {
   EXPECT_EQ(window.textBox("Text2")->text(), "-25");
   EXPECT_EQ(CountPixels(window.pixels("Pic1"), kRed), 0);
 
+  // Pic2 as at once: column x * 417 / 18, row y * 377 / 220, the bottom edge row 377.
   const QImage pic2 = window.pixels("Pic2");
-  const frame::qt::CanvasMapping energy = window.mapping("Pic2");
-  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(1.5), kDarkRed), std::pair(0, pic2.height() - 1));
-  EXPECT_EQ(RunInColumn(pic2, energy.x.pixel(16.5), kBlack),
-            std::pair(energy.y.pixel(20), energy.y.pixel(220)));
-  // Ep (-112.5) reaches down from the bottom edge: nothing of it shows above that edge.
-  const QImage aboveTheEdge = pic2.copy(0, 0, pic2.width(), energy.y.pixel(220));
-  EXPECT_EQ(CountPixels(aboveTheEdge, kDarkBlue), 0);
+  ASSERT_EQ(pic2.size(), QSize(417, 377));
+  // Ek 312.5 runs past the top: from -92.5 * 377 / 220 = -158.5, so every row 0 to 376.
+  EXPECT_EQ(RunInColumn(pic2, 34, kDarkRed), std::pair(0, 376));  // x = 1.5: 34.75
+  EXPECT_EQ(RunInColumn(pic2, 382, kBlack), std::pair(34, 376));  // E 200 up to y = 20: 34.3
+  // Ep -112.5 reaches down from the edge, from row 377 on, off the area: nothing of it shows
+  // anywhere, the last row 376 included.
+  EXPECT_EQ(CountPixels(pic2, kDarkBlue), 0);
 }
 
 // Ek and E leave the single range: both texts are written and the height scene drawn, then the

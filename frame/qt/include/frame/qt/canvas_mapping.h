@@ -8,14 +8,17 @@ namespace frame::qt {
 // border), one axis at a time, in logical pixels:
 //
 //   position(u) = (u - origin) * pixels / units          (in double, multiplied before divided)
-//   pixel(u)    = floor(position(u) + 0.5)               (clamped to -1 .. extent, see below)
+//   pixel(u)    = floor(position(u))                     (clamped to -1 .. extent, see below)
 //
-// After Scale (u1)-(u2) on an axis of N pixels: origin u1, pixels N - 1, units u2 - u1, so u1 is
-// the centre of the first pixel (0) and u2 the centre of the last (N - 1). Before any Scale the
-// user units are twips: origin 0, pixels 1, units 15, so pixel(u) = round(u / 15).
+// that is the pixel whose square holds the point. After Scale (u1)-(u2) on an axis of N pixels:
+// origin u1, pixels N, units u2 - u1, so u1 is the outer edge of the first pixel (0) and u2 the
+// outer edge of the last: u2 itself falls just outside, on pixel N. A box that starts on the
+// bottom edge and reaches down shows nothing, and one that reaches up from it stands on the last
+// row. Before any Scale the user units are twips: origin 0, pixels 1, units 15, so
+// pixel(u) = floor(u / 15).
 //
-// Example: Scale (-1, -5)-(15, 30) on a drawing area 413 x 245 pixels: y = 23 -> 28 * 244 / 35 =
-// 195.2 -> row 195; y = 25 -> 30 * 244 / 35 = 209.14... -> row 209.
+// Example: Scale (-1, -5)-(15, 30) on a drawing area 413 x 245 pixels: y = 23 -> 28 * 245 / 35 =
+// 196 -> row 196; y = 25 -> 30 * 245 / 35 = 210 -> row 210.
 //
 // What each operation covers (every span inclusive at both ends):
 //   Line       the pixels between pixel(x1), pixel(y1) and pixel(x2), pixel(y2), one pixel wide;
@@ -32,7 +35,9 @@ struct AxisMapping {
   int extent = 0;  // pixels along this axis of the drawing area
 
   double position(double u) const { return (u - origin) * pixels / units; }
-  int pixel(double u) const;
+  int pixel(double u) const { return pixelAt(position(u)); }
+  // The pixel of a position already mapped (a line's end after clipping), clamped the same way.
+  int pixelAt(double position) const;
 };
 
 struct CanvasMapping {
