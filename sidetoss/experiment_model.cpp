@@ -16,7 +16,8 @@ frame::Checked<ExperimentResult> ComputeExperiment(double h, double s, double t)
   try {
     const float tSingle = frame::RoundToSingle(t).get();
     if (tSingle == 0) {
-      if (s == 0) return NumericFailure(FailureKind::Overflow, "время полёта и дальность равны 0");
+      if (s == 0)
+        return NumericFailure(FailureKind::Overflow, "время полёта и дальность равны 0");
       return NumericFailure(FailureKind::DivisionByZero, "время полёта равно 0");
     }
     const double tWide = tSingle;
@@ -25,7 +26,8 @@ frame::Checked<ExperimentResult> ComputeExperiment(double h, double s, double t)
     const float Vy = frame::RoundToSingle(tWide * gWide).get();
     const double V0Wide = V0;
     const double VyWide = Vy;
-    const float V = frame::RoundToSingle(frame::SquareRoot(V0Wide * V0Wide + VyWide * VyWide)).get();
+    const float V =
+        frame::RoundToSingle(frame::SquareRoot(V0Wide * V0Wide + VyWide * VyWide)).get();
     const float E0 = frame::RoundToSingle(gWide * h + (V0Wide * V0Wide) / 2).get();
     const double VWide = V;
     const float E = frame::RoundToSingle((VWide * VWide) / 2).get();

@@ -4,15 +4,18 @@ namespace frame {
 
 void Canvas::add(CanvasOp op) {
   operations_.push_back(std::move(op));
-  if (onChange_) onChange_();
+  if (onChange_)
+    onChange_();
 }
 
 void Canvas::Cls() {
   operations_.clear();
-  if (scale_) operations_.push_back(*scale_);
+  if (scale_)
+    operations_.push_back(*scale_);
   currentX_ = 0;
   currentY_ = 0;
-  if (onChange_) onChange_();
+  if (onChange_)
+    onChange_();
 }
 
 void Canvas::Scale(float x1, float y1, float x2, float y2) {
@@ -39,6 +42,8 @@ void Canvas::PSet(float x, float y, Colour colour) {
   currentY_ = y;
 }
 
-void Canvas::Print(std::string_view text) { add(TextOp{currentX_, currentY_, std::string(text)}); }
+void Canvas::Print(std::string_view text) {
+  add(TextOp{currentX_, currentY_, std::string(text)});
+}
 
 }  // namespace frame

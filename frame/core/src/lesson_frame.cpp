@@ -16,10 +16,13 @@ void PlaceOnScreen(Form& form) {
   const float windowWidth = form.width();
   const float screenHeight = form.screenHeight();
   const float windowHeight = form.height();
-  const ScreenPlace place = ComputeScreenPlace(screenWidth, windowWidth, screenHeight, windowHeight);
+  const ScreenPlace place =
+      ComputeScreenPlace(screenWidth, windowWidth, screenHeight, windowHeight);
   form.move(place.left, place.top);
 }
 
-void Cmd2_Click(Form& form) { form.unload(); }
+void Cmd2_Click(Form& form) {
+  form.unload();
+}
 
 }  // namespace frame

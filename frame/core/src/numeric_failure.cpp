@@ -23,7 +23,8 @@ NumericFailure::NumericFailure(FailureKind kind, std::string detail)
 
 std::string FailureMessage(const NumericFailure& failure) {
   std::string message = KindMessage(failure.kind());
-  if (!failure.detail().empty()) message += ": " + failure.detail();
+  if (!failure.detail().empty())
+    message += ": " + failure.detail();
   return message;
 }
 

@@ -4,6 +4,8 @@
 
 namespace frame {
 
-double SquareRoot(double value) { return std::sqrt(value); }
+double SquareRoot(double value) {
+  return std::sqrt(value);
+}
 
 }  // namespace frame

@@ -26,7 +26,8 @@ class PlacementTest : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PlacementTest, GivesExactSinglePlace) {
   const PlacementCase& c = GetParam();
-  const ScreenPlace place = ComputeScreenPlace(c.screenWidth, c.windowWidth, c.screenHeight, c.windowHeight);
+  const ScreenPlace place =
+      ComputeScreenPlace(c.screenWidth, c.windowWidth, c.screenHeight, c.windowHeight);
   EXPECT_EQ(place.left, c.left);
   EXPECT_EQ(place.top, c.top);
 }

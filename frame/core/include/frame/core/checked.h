@@ -22,7 +22,8 @@ class Checked {
 
   // The value, or throws the failure.
   const T& get() const {
-    if (failure_) throw *failure_;
+    if (failure_)
+      throw *failure_;
     return value_;
   }
 

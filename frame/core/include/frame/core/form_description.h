@@ -57,8 +57,8 @@ struct PictureBoxControl {
   ControlId container;
   Place place;  // outer size, border included
   Colour backColour = SystemColour::ButtonFace;
-  bool border = true;  // the fixed single border, drawn sunken
-  std::optional<Font> font;  // what Print writes in
+  bool border = true;                // the fixed single border, drawn sunken
+  std::optional<Font> font;          // what Print writes in
   std::optional<Colour> foreColour;  // and in which colour; default the button-text colour
 };
 
@@ -109,7 +109,7 @@ struct LineControl {
   ControlId id;
   ControlId container;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
-  int width = 1;                        // pixels, solid
+  int width = 1;                       // pixels, solid
   Colour colour = SystemColour::WindowText;
 };
 
@@ -155,9 +155,9 @@ struct ClickBinding {
 
 struct FormDescription {
   WindowDescription window;
-  std::vector<Control> controls;  // container by container, uppermost first
-  std::vector<ControlId> tabOrder;  // controls that take the focus; the first has it at start
-  Handler load;                     // the form's Load event, raised before the window is shown
+  std::vector<Control> controls;     // container by container, uppermost first
+  std::vector<ControlId> tabOrder;   // controls that take the focus; the first has it at start
+  Handler load;                      // the form's Load event, raised before the window is shown
   std::vector<ClickBinding> clicks;  // the command buttons' Click events
 };
 

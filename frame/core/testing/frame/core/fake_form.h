@@ -19,8 +19,10 @@ class FakeForm : public Form {
     for (const Control& control : description.controls) {
       const std::string key = IdOf(control).toString();
       visible_[key] = true;
-      if (const auto* box = std::get_if<TextBoxControl>(&control)) texts_[key] = box->text;
-      if (std::holds_alternative<PictureBoxControl>(control)) canvases_[key];
+      if (const auto* box = std::get_if<TextBoxControl>(&control))
+        texts_[key] = box->text;
+      if (std::holds_alternative<PictureBoxControl>(control))
+        canvases_[key];
     }
     windowWidth_ = static_cast<float>(description.window.clientWidth);
     windowHeight_ = static_cast<float>(description.window.clientHeight);
@@ -53,7 +55,9 @@ class FakeForm : public Form {
   std::string decimalSeparator() const override { return decimalSeparator_; }
 
   // Test controls.
-  void setTextForTest(const ControlId& id, std::string text) { texts_.at(id.toString()) = std::move(text); }
+  void setTextForTest(const ControlId& id, std::string text) {
+    texts_.at(id.toString()) = std::move(text);
+  }
   bool isVisible(const ControlId& id) const { return visible_.at(id.toString()); }
   void setScreen(float width, float height) {
     screenWidth_ = width;
