@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/description_check.h"
+
 namespace sidetoss {
 namespace {
 
@@ -21,38 +23,24 @@ const Control* Find(const frame::FormDescription& description, const ControlId& 
   return nullptr;
 }
 
-// The table must hang together: one row per control, each container a frame listed before its
-// contents, Label1 complete from 0 to 23, both buttons bound.
+// The table must hang together: one row per control, each container listed before its contents,
+// the tab order and both buttons naming controls that exist, Label1 complete from 0 to 23.
 TEST(SidetossForm1Test, ControlsHangTogether) {
   const frame::FormDescription description = DescribeForm1();
-  std::set<std::string> seen;
-  std::set<std::string> frames;
+  EXPECT_EQ(frame::DescriptionProblems(description), std::vector<std::string>{});
   std::set<int> label1;
   for (const Control& control : description.controls) {
-    const ControlId& id = frame::IdOf(control);
-    EXPECT_TRUE(seen.insert(id.toString()).second) << id.toString() << " listed twice";
-    const ControlId& container = frame::ContainerOf(control);
-    EXPECT_TRUE(container.isForm() || frames.count(container.toString()) == 1)
-        << id.toString() << " in " << container.toString();
-    if (std::holds_alternative<frame::FrameControl>(control))
-      frames.insert(id.toString());
-    if (id.name == "Label1")
-      label1.insert(id.index);
+    if (frame::IdOf(control).name == "Label1")
+      label1.insert(frame::IdOf(control).index);
   }
   // 3 frames, 4 shapes, 2 buttons, 7 text boxes, Label6 and the 24 members of Label1.
-  EXPECT_EQ(seen.size(), 41u);
+  EXPECT_EQ(description.controls.size(), 41u);
   EXPECT_EQ(label1.size(), 24u);
   EXPECT_EQ(*label1.begin(), 0);
   EXPECT_EQ(*label1.rbegin(), 23);
 
   EXPECT_TRUE(description.load);
-  ASSERT_EQ(description.clicks.size(), 2u);
-  for (const frame::ClickBinding& click : description.clicks) {
-    const Control* control = Find(description, click.button);
-    ASSERT_NE(control, nullptr) << click.button.toString();
-    EXPECT_TRUE(std::holds_alternative<frame::CommandButtonControl>(*control));
-    EXPECT_TRUE(click.handler);
-  }
+  EXPECT_EQ(description.clicks.size(), 2u);
 }
 
 // Every button and text box takes the focus, each once; the flight time comes last.

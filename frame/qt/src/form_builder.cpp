@@ -1,7 +1,6 @@
 #include "form_builder.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -23,10 +22,8 @@ class Builder {
     std::vector<const Control*> topDown;
     for (bool windowed : {true, false}) {
       for (const Control& control : description_.controls) {
-        if (ContainerOf(control) == container && IsWindowed(control) == windowed &&
-            !IdOf(control).isForm() && !built_.widgets.contains(IdOf(control).toString())) {
+        if (ContainerOf(control) == container && IsWindowed(control) == windowed)
           topDown.push_back(&control);
-        }
       }
     }
     for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
@@ -65,13 +62,8 @@ class Builder {
 
 void SetTabOrder(const FormDescription& description, BuiltForm& built) {
   std::vector<QWidget*> chain;
-  for (const ControlId& id : description.tabOrder) {
-    auto it = built.widgets.find(id.toString());
-    if (it == built.widgets.end()) {
-      throw std::invalid_argument("the tab order names no control: " + id.toString());
-    }
-    chain.push_back(it->second);
-  }
+  for (const ControlId& id : description.tabOrder)
+    chain.push_back(built.widgets.at(id.toString()));
   for (auto& [name, widget] : built.widgets) {
     const bool inOrder = std::find(chain.begin(), chain.end(), widget) != chain.end();
     if (!inOrder) {
@@ -90,12 +82,6 @@ BuiltForm BuildForm(const FormDescription& description) {
   BuiltForm built;
   built.window = std::make_unique<FormWindow>(description.window);
   Builder(description, built).buildChildren(ControlId{}, built.window.get());
-  for (const Control& control : description.controls) {
-    if (!built.widgets.contains(IdOf(control).toString())) {
-      throw std::invalid_argument("control " + IdOf(control).toString() +
-                                  " is not in a frame, a picture box or the form");
-    }
-  }
   SetTabOrder(description, built);
   return built;
 }

@@ -20,7 +20,7 @@ struct BuiltForm {
 // Builds every control of the description into the window, inside its container. Within each
 // container the windowed controls lie above the painted ones, and among siblings of the same sort
 // the one listed first lies on top. The tab order is the description's; nothing else takes the
-// focus. Throws std::invalid_argument for a control whose container is no frame or picture box.
+// focus. The description must have no DescriptionProblems.
 BuiltForm BuildForm(const FormDescription& description);
 
 }  // namespace frame::qt

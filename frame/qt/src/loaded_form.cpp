@@ -5,11 +5,28 @@
 #include <QPushButton>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "form_builder.h"
+#include "frame/core/description_check.h"
 #include "widget_form.h"
 
 namespace frame::qt {
+
+namespace {
+
+const FormDescription& Sound(const FormDescription& description) {
+  const std::vector<std::string> problems = DescriptionProblems(description);
+  if (problems.empty())
+    return description;
+  std::string message = "the form cannot be built:";
+  for (const std::string& problem : problems)
+    message += "\n  " + problem;
+  throw std::invalid_argument(message);
+}
+
+}  // namespace
 
 class LoadedForm::Impl {
  public:
@@ -17,17 +34,12 @@ class LoadedForm::Impl {
       : description_(std::move(description)),
         presenter_(std::move(presenter)),
         errorPresenter_(std::move(errorPresenter)),
-        built_(BuildForm(description_)),
+        built_(BuildForm(Sound(description_))),
         form_(built_, [this] { unload(); }) {
     built_.window->onClose([this] { unload(); });
     for (const ClickBinding& click : description_.clicks) {
-      auto* button = qobject_cast<QPushButton*>(widget(click.button));
-      if (button == nullptr) {
-        throw std::invalid_argument("a Click is bound to no command button: " +
-                                    click.button.toString());
-      }
-      QObject::connect(button, &QPushButton::clicked, built_.window.get(),
-                       [this, handler = click.handler] { run(handler); });
+      QObject::connect(qobject_cast<QPushButton*>(widget(click.button)), &QPushButton::clicked,
+                       built_.window.get(), [this, handler = click.handler] { run(handler); });
     }
     run(description_.load);
   }

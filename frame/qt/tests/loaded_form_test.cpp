@@ -296,13 +296,22 @@ TEST(LoadedFormErrorsTest, LoadFailureAndOtherErrorsAreReported) {
   EXPECT_TRUE(loaded.window()->isVisible());
 }
 
+// Before building anything, every fault of the description is told at once.
 TEST(LoadedFormErrorsTest, RefusesControlsOutsideAnyContainer) {
   FormDescription description = testing::TestForm(std::make_shared<testing::HandlerLog>());
   LabelControl stray;
   stray.id = {"Stray"};
   stray.container = {"Text1"};  // no container
   description.controls.push_back(stray);
-  EXPECT_THROW(LoadedForm{std::move(description)}, std::invalid_argument);
+  description.tabOrder.push_back({"Nothing"});
+  try {
+    LoadedForm loaded(std::move(description));
+    ADD_FAILURE() << "built";
+  } catch (const std::invalid_argument& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("Stray is in Text1"), std::string::npos) << message;
+    EXPECT_NE(message.find("the tab order names no control Nothing"), std::string::npos) << message;
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void ShowErrorMessageBox(QWidget* window, const std::string& message);
 // Form1 built from its description. Construction builds every widget and raises the Load event;
 // the window is shown by show(). Needs a QApplication. A failure in Load or in a Click handler is
 // handed to the presenter; the steps before it keep their effects and the window goes on working.
-// Throws std::invalid_argument for a description it cannot build.
+// Throws std::invalid_argument, naming every fault, for a description with DescriptionProblems.
 class LoadedForm {
  public:
   explicit LoadedForm(FormDescription description,
