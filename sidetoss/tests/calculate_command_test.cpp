@@ -24,7 +24,7 @@ const std::array<ControlId, 4> kResultBoxes = {ControlId{"Text4"}, ControlId{"Te
 // Form1 as the program loads it, with Calculate pressed through its binding.
 class Window {
  public:
-  Window() : form_(description_) { description_.load(form_); }
+  Window() : form_(DescribeForm1()) { form_.load(); }
 
   frame::FakeForm& form() { return form_; }
   void type(const std::string& h, const std::string& s, const std::string& t) {
@@ -35,14 +35,10 @@ class Window {
   // Presses Calculate; gives the kind of failure that stopped it, if any.
   std::optional<FailureKind> press() {
     form_.clearLog();
-    for (const frame::ClickBinding& click : description_.clicks) {
-      if (click.button == ControlId{"Cmd1"}) {
-        try {
-          click.handler(form_);
-        } catch (const frame::NumericFailure& failure) {
-          return failure.kind();
-        }
-      }
+    try {
+      form_.click({"Cmd1"});
+    } catch (const frame::NumericFailure& failure) {
+      return failure.kind();
     }
     return std::nullopt;
   }
@@ -54,7 +50,6 @@ class Window {
   }
 
  private:
-  frame::FormDescription description_ = DescribeForm1();
   frame::FakeForm form_;
 };
 

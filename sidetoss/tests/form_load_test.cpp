@@ -16,7 +16,7 @@ TEST(SidetossFormLoadTest, OnlyPlacesTheWindow) {
   frame::FakeForm form(description);
   form.setScreen(15360, 11520);     // 1024 x 768 pixels
   form.setWindowSize(14490, 9165);  // the client area 14400 x 8670 with a frame and title bar
-  description.load(form);
+  form.load();
 
   EXPECT_EQ(form.log(), std::vector<std::string>{"Move"});
   EXPECT_EQ(form.left(), 435);

@@ -13,7 +13,7 @@ TEST(FormLoadTest, PlacesTheWindowThenHidesTheDecorationsInOrder) {
   const frame::FormDescription description = DescribeForm1();
   frame::FakeForm form(description);
   form.setScreen(15360, 11520);  // 1024 x 768 pixels; the window is 14910 x 10230 twips
-  description.load(form);
+  form.load();
 
   EXPECT_EQ(form.log(), (std::vector<std::string>{"Move", "Hide Image1", "Hide Image3",
                                                   "Hide Label7", "Hide Label8", "Hide Label9",
@@ -25,7 +25,7 @@ TEST(FormLoadTest, PlacesTheWindowThenHidesTheDecorationsInOrder) {
 TEST(FormLoadTest, LeavesEverythingElseVisible) {
   const frame::FormDescription description = DescribeForm1();
   frame::FakeForm form(description);
-  description.load(form);
+  form.load();
   for (const frame::Control& control : description.controls) {
     const frame::ControlId& id = frame::IdOf(control);
     bool decoration = false;

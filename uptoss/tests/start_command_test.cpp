@@ -15,7 +15,6 @@ namespace {
 
 using frame::BoxOp;
 using frame::CanvasOp;
-using frame::ControlId;
 using frame::LineOp;
 using frame::PointOp;
 using frame::ScaleOp;
@@ -34,7 +33,7 @@ const std::vector<std::string> kShowDecorations = {"Show Image1", "Show Image3",
 // Form1 as the program loads it, with Start pressed through its binding.
 class Window {
  public:
-  Window() : form_(description_) { description_.load(form_); }
+  Window() : form_(DescribeForm1()) { form_.load(); }
 
   frame::FakeForm& form() { return form_; }
   // Types the inputs and presses Start; gives the kind of failure that stopped it, if any.
@@ -42,14 +41,10 @@ class Window {
     form_.setTextForTest({"Text1"}, V0);
     form_.setTextForTest({"Text4"}, t);
     form_.clearLog();
-    for (const frame::ClickBinding& click : description_.clicks) {
-      if (click.button == ControlId{"Cmd1"}) {
-        try {
-          click.handler(form_);
-        } catch (const frame::NumericFailure& failure) {
-          return failure.kind();
-        }
-      }
+    try {
+      form_.click({"Cmd1"});
+    } catch (const frame::NumericFailure& failure) {
+      return failure.kind();
     }
     return std::nullopt;
   }
@@ -58,7 +53,6 @@ class Window {
   const std::vector<CanvasOp>& pic2() { return form_.canvas({"Pic2"}).operations(); }
 
  private:
-  frame::FormDescription description_ = DescribeForm1();
   frame::FakeForm form_;
 };
 

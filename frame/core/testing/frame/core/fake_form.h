@@ -13,9 +13,11 @@ namespace frame {
 
 // A form without a display, for running handlers in tests: texts, visibility and canvases are
 // plain values, built from a description's controls; every call is checked against the controls.
+// The description's handlers come along, to be raised as the window would raise them.
 class FakeForm : public Form {
  public:
-  explicit FakeForm(const FormDescription& description) {
+  explicit FakeForm(const FormDescription& description)
+      : load_(description.load), clicks_(description.clicks) {
     for (const Control& control : description.controls) {
       const std::string key = IdOf(control).toString();
       visible_[key] = true;
@@ -54,6 +56,21 @@ class FakeForm : public Form {
   }
   std::string decimalSeparator() const override { return decimalSeparator_; }
 
+  // Raises the Load event: runs the Load handler, if there is one.
+  void load() {
+    if (load_)
+      load_(*this);
+  }
+  // Presses a command button: runs its Click handler, letting through what that throws.
+  // Throws std::invalid_argument for a control with no Click handler.
+  void click(const ControlId& button) {
+    for (const ClickBinding& binding : clicks_) {
+      if (binding.button == button)
+        return binding.handler(*this);
+    }
+    throw std::invalid_argument("no Click handler for " + button.toString());
+  }
+
   // Test controls.
   void setTextForTest(const ControlId& id, std::string text) {
     texts_.at(id.toString()) = std::move(text);
@@ -76,6 +93,8 @@ class FakeForm : public Form {
   void clearLog() { log_.clear(); }
 
  private:
+  Handler load_;
+  std::vector<ClickBinding> clicks_;
   std::map<std::string, std::string> texts_;
   std::map<std::string, bool> visible_;
   std::map<std::string, Canvas> canvases_;
