@@ -3,7 +3,8 @@
 # One test program per layer; each of its GoogleTest cases becomes a ctest test, run under the
 # neutral C.UTF-8 locale whatever the developer's own settings are.
 # WIDGETS: a widget test program, linked with the shared main that makes a QApplication on the
-#   offscreen platform (one 1024 x 768 screen) with a private runtime directory.
+#   offscreen platform (one 1024 x 768 screen) with a private runtime directory, and with
+#   ShownForm (frame/qt/tests/shown_form.h).
 # RUSSIAN: the cases matching the filter run under ru_RU.UTF-8 instead, to show the regional
 #   decimal comma.
 include(GoogleTest)
@@ -12,7 +13,7 @@ function(lesson_add_test name)
   cmake_parse_arguments(ARG "WIDGETS" "RUSSIAN" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_WIDGETS)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} frame_qt_test_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} frame_qt_testing)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   endif()

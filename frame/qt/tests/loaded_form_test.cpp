@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "frame/core/lesson_frame.h"
+#include "shown_form.h"
 #include "test_form.h"
 
 namespace frame::qt {
@@ -44,13 +45,7 @@ class LoadedFormTest : public ::testing::Test {
   }
 
   std::shared_ptr<testing::HandlerLog> log = std::make_shared<testing::HandlerLog>();
-  std::vector<std::string> failures;
-  std::vector<std::string> errors;
-  LoadedForm loaded{testing::TestForm(log),
-                    [this](QWidget*, const NumericFailure& failure) {
-                      failures.push_back(FailureMessage(failure));
-                    },
-                    [this](QWidget*, const std::string& message) { errors.push_back(message); }};
+  LoadedForm loaded{testing::TestForm(log)};  // built, not shown
 };
 
 TEST_F(LoadedFormTest, WindowIsFixedWithTitleAndCloseButtonOnly) {
@@ -195,53 +190,6 @@ TEST_F(LoadedFormTest, HiddenControlsShowNothing) {
   EXPECT_EQ(pixel(320, 30), QColor(33, 89, 104));
 }
 
-TEST_F(LoadedFormTest, TabCyclesThroughTheTabOrderBothWays) {
-  loaded.show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window()));
-  const char* order[] = {"Pic1", "Pic2", "Text1", "Cmd2", "Cmd1", "Pic1"};
-  EXPECT_EQ(QApplication::focusWidget(), w("Pic1"));
-  for (int i = 1; i <= 5; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w(order[i])) << order[i];
-  }
-  for (int i = 4; i >= 0; --i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), w(order[i])) << order[i];
-  }
-  // A click on a picture box, or on a control on it, focuses the box.
-  QTest::mouseClick(loaded.drawingArea({"Pic2"}), Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), w("Pic2"));
-  QTest::mouseClick(w("Label3"), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(QApplication::focusWidget(), w("Pic1"));
-  for (const char* name : {"Frame1", "Label2", "Shape1"}) {
-    EXPECT_EQ(loaded.widget({name, name[0] == 'F' ? 0 : -1})->focusPolicy(), Qt::NoFocus) << name;
-  }
-}
-
-TEST_F(LoadedFormTest, FailureInClickIsPresentedAndTheWindowGoesOn) {
-  loaded.show();
-  QTest::mouseClick(w("Cmd1"), Qt::LeftButton);
-  ASSERT_EQ(failures, std::vector<std::string>{"Переполнение: результат слишком велик: проба"});
-  EXPECT_EQ(loaded.form().text({"Text1"}), "нажато");  // the step before the failure stays
-  EXPECT_TRUE(loaded.window()->isVisible());
-  EXPECT_FALSE(loaded.unloaded());
-  QTest::mouseClick(w("Cmd1"), Qt::LeftButton);
-  EXPECT_EQ(failures.size(), 2u);
-  EXPECT_EQ(log->events, (std::vector<std::string>{"Load", "Cmd1", "Cmd1"}));
-  EXPECT_TRUE(errors.empty());
-}
-
-TEST_F(LoadedFormTest, ExitAndCloseButtonUnload) {
-  int unloads = 0;
-  loaded.onUnload([&] { ++unloads; });
-  loaded.show();
-  QTest::mouseClick(w("Cmd2"), Qt::LeftButton);
-  EXPECT_TRUE(loaded.unloaded());
-  EXPECT_FALSE(loaded.window()->isVisible());
-  loaded.window()->close();  // a second close does not unload twice
-  EXPECT_EQ(unloads, 1);
-}
-
 TEST_F(LoadedFormTest, TextsRoundTripInUtf8) {
   Form& form = loaded.form();
   form.setText({"Text1"}, "17,55 м");
@@ -265,13 +213,68 @@ TEST_F(LoadedFormTest, MoveAndPlaceOnScreenWorkInTwips) {
             QPoint(int(std::lround(place.left / 15)), int(std::lround(place.top / 15))));
 }
 
+// The test form as a program shows it.
+class ShownTestFormTest : public ::testing::Test {
+ protected:
+  QWidget* w(const char* name, int index = ControlId::kNoIndex) const {
+    return shown.widget({name, index});
+  }
+
+  std::shared_ptr<testing::HandlerLog> log = std::make_shared<testing::HandlerLog>();
+  ShownForm shown{testing::TestForm(log)};
+};
+
+TEST_F(ShownTestFormTest, TabCyclesThroughTheTabOrderBothWays) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(shown.window()));
+  const char* order[] = {"Pic1", "Pic2", "Text1", "Cmd2", "Cmd1", "Pic1"};
+  EXPECT_EQ(QApplication::focusWidget(), w("Pic1"));
+  for (int i = 1; i <= 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w(order[i])) << order[i];
+  }
+  for (int i = 4; i >= 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w(order[i])) << order[i];
+  }
+  // A click on a picture box, or on a control on it, focuses the box.
+  QTest::mouseClick(shown.loaded().drawingArea({"Pic2"}), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), w("Pic2"));
+  QTest::mouseClick(w("Label3"), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(QApplication::focusWidget(), w("Pic1"));
+  for (const char* name : {"Frame1", "Label2", "Shape1"}) {
+    EXPECT_EQ(shown.widget({name, name[0] == 'F' ? 0 : -1})->focusPolicy(), Qt::NoFocus) << name;
+  }
+}
+
+TEST_F(ShownTestFormTest, FailureInClickIsPresentedAndTheWindowGoesOn) {
+  shown.click({"Cmd1"});
+  ASSERT_EQ(shown.failureMessages(),
+            std::vector<std::string>{"Переполнение: результат слишком велик: проба"});
+  EXPECT_EQ(shown.loaded().form().text({"Text1"}), "нажато");  // the step before the failure stays
+  EXPECT_TRUE(shown.window()->isVisible());
+  EXPECT_FALSE(shown.loaded().unloaded());
+  shown.click({"Cmd1"});
+  EXPECT_EQ(shown.failures().size(), 2u);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"Load", "Cmd1", "Cmd1"}));
+  EXPECT_TRUE(shown.errors().empty());
+}
+
+TEST_F(ShownTestFormTest, ExitAndCloseButtonUnload) {
+  int unloads = 0;
+  shown.loaded().onUnload([&] { ++unloads; });
+  shown.click({"Cmd2"});
+  EXPECT_TRUE(shown.loaded().unloaded());
+  EXPECT_FALSE(shown.window()->isVisible());
+  shown.window()->close();  // a second close does not unload twice
+  EXPECT_EQ(unloads, 1);
+}
+
 TEST(LoadedFormTitleTest, EmptyCaptionShowsNoTextRatherThanTheProgramName) {
   FormDescription description = testing::TestForm(std::make_shared<testing::HandlerLog>());
   description.window.caption.clear();
-  LoadedForm loaded(std::move(description));
-  loaded.show();
-  EXPECT_EQ(loaded.window()->windowTitle(), QString());
-  EXPECT_EQ(loaded.window()->windowHandle()->title(), QString(" "));
+  const ShownForm shown(std::move(description));
+  EXPECT_EQ(shown.window()->windowTitle(), QString());
+  EXPECT_EQ(shown.window()->windowHandle()->title(), QString(" "));
 }
 
 TEST(LoadedFormErrorsTest, LoadFailureAndOtherErrorsAreReported) {
@@ -281,19 +284,13 @@ TEST(LoadedFormErrorsTest, LoadFailureAndOtherErrorsAreReported) {
     throw NumericFailure(FailureKind::DivisionByZero);
   };
   description.clicks.at(0).handler = [](Form& form) { form.setText({"Nothing"}, "x"); };
-  std::vector<std::string> failures;
-  std::vector<std::string> errors;
-  LoadedForm loaded(
-      std::move(description),
-      [&](QWidget*, const NumericFailure& failure) { failures.push_back(FailureMessage(failure)); },
-      [&](QWidget*, const std::string& message) { errors.push_back(message); });
-  EXPECT_EQ(failures, std::vector<std::string>{"Деление на ноль"});
-  EXPECT_EQ(loaded.form().text({"Text1"}), "5");
-  loaded.show();
-  QTest::mouseClick(loaded.widget({"Cmd1"}), Qt::LeftButton);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Nothing"), std::string::npos) << errors[0];
-  EXPECT_TRUE(loaded.window()->isVisible());
+  ShownForm shown(std::move(description));
+  EXPECT_EQ(shown.failureMessages(), std::vector<std::string>{"Деление на ноль"});
+  EXPECT_EQ(shown.loaded().form().text({"Text1"}), "5");
+  shown.click({"Cmd1"});
+  ASSERT_EQ(shown.errors().size(), 1u);
+  EXPECT_NE(shown.errors()[0].find("Nothing"), std::string::npos) << shown.errors()[0];
+  EXPECT_TRUE(shown.window()->isVisible());
 }
 
 // Before building anything, every fault of the description is told at once.

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "frame/qt/loaded_form.h"
+#include "shown_form.h"
 #include "sidetoss/form1.h"
 
 namespace sidetoss {
@@ -27,48 +27,23 @@ const QColor kGreen(0, 128, 0);           // the drop shadows
 const QColor kLightGreen(152, 219, 130);  // the form
 
 // Form1 as the program loads and shows it; failures are noted instead of shown in a message box.
-class Window {
+class Window : public frame::qt::ShownForm {
  public:
-  Window()
-      : loaded_(
-            DescribeForm1(),
-            [this](QWidget*, const frame::NumericFailure& failure) {
-              failures_.push_back(failure.kind());
-            },
-            [this](QWidget*, const std::string& message) { errors_.push_back(message); }) {
-    loaded_.show();
-    QApplication::setActiveWindow(loaded_.window());
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded_.window()));
-  }
+  Window() : ShownForm(DescribeForm1()) {}
 
-  QWidget* widget(const ControlId& id) { return loaded_.widget(id); }
-  QLineEdit* textBox(const char* name) { return qobject_cast<QLineEdit*>(widget({name})); }
   // Types the three measurements and presses Calculate with the mouse.
   void calculate(const char* h, const char* s, const char* t) {
-    textBox("Text1")->setText(h);
-    textBox("Text2")->setText(s);
-    textBox("Text3")->setText(t);
-    QTest::mouseClick(qobject_cast<QPushButton*>(widget({"Cmd1"})), Qt::LeftButton);
+    textBox({"Text1"})->setText(h);
+    textBox({"Text2"})->setText(s);
+    textBox({"Text3"})->setText(t);
+    click({"Cmd1"});
   }
-  std::vector<std::string> results() {
+  std::vector<std::string> results() const {
     std::vector<std::string> texts;
     for (const char* box : kResultBoxes)
-      texts.push_back(textBox(box)->text().toStdString());
+      texts.push_back(textBox({box})->text().toStdString());
     return texts;
   }
-  QString focused() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr ? QString() : focus->objectName();
-  }
-
-  frame::qt::LoadedForm& loaded() { return loaded_; }
-  const std::vector<frame::FailureKind>& failures() const { return failures_; }
-  const std::vector<std::string>& errors() const { return errors_; }
-
- private:
-  std::vector<frame::FailureKind> failures_;
-  std::vector<std::string> errors_;
-  frame::qt::LoadedForm loaded_;
 };
 
 TEST(SidetossWindowTest, OpensWithItsTitleAllBoxesEmptyAndEveryControlShown) {
@@ -89,7 +64,7 @@ TEST(SidetossWindowTest, OpensWithItsTitleAllBoxesEmptyAndEveryControlShown) {
         << id.toString();
   }
   for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"})
-    EXPECT_EQ(window.textBox(box)->text(), QString()) << box;
+    EXPECT_EQ(window.textBox({box})->text(), QString()) << box;
   EXPECT_TRUE(window.errors().empty());
 }
 
@@ -176,12 +151,12 @@ TEST_P(FailingCalculateWindowTest, ReportsTheFailureAndLeavesTheResultsAndTheWin
   Window window;
   const std::vector<std::string> before = {"V0", "V", "E0", "E"};
   for (std::size_t i = 0; i < kResultBoxes.size(); ++i)
-    window.textBox(kResultBoxes[i])->setText(QString::fromStdString(before[i]));
+    window.textBox({kResultBoxes[i]})->setText(QString::fromStdString(before[i]));
 
   window.calculate(press.h, press.s, press.t);
   EXPECT_EQ(window.failures(), std::vector<frame::FailureKind>{press.kind});
   EXPECT_EQ(window.results(), before);
-  EXPECT_EQ(window.textBox("Text3")->text(), QString::fromUtf8(press.t));
+  EXPECT_EQ(window.textBox({"Text3"})->text(), QString::fromUtf8(press.t));
   EXPECT_TRUE(window.loaded().window()->isVisible());
   EXPECT_FALSE(window.loaded().unloaded());
 

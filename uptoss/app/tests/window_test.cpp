@@ -4,13 +4,13 @@
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "frame/qt/loaded_form.h"
+#include "shown_form.h"
 #include "uptoss/decorations.h"
 #include "uptoss/form1.h"
 
@@ -28,41 +28,16 @@ const QColor kPeach(255, 224, 192);
 const QColor kOrange(255, 128, 0);  // the buttons' shadows
 
 // Form1 as the program loads and shows it; failures are noted instead of shown in a message box.
-class Window {
+class Window : public frame::qt::ShownForm {
  public:
-  Window()
-      : loaded_(
-            DescribeForm1(),
-            [this](QWidget*, const frame::NumericFailure& failure) {
-              failures_.push_back(failure.kind());
-            },
-            [this](QWidget*, const std::string& message) { errors_.push_back(message); }) {
-    loaded_.show();
-    QApplication::setActiveWindow(loaded_.window());
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded_.window()));
-  }
+  Window() : ShownForm(DescribeForm1()) {}
 
-  QLineEdit* textBox(const char* name) { return qobject_cast<QLineEdit*>(widget(name)); }
-  QWidget* widget(const char* name) { return loaded_.widget(ControlId{name}); }
+  // Types the inputs and presses Start with the mouse.
   void start(const char* V0, const char* t) {
-    textBox("Text1")->setText(V0);
-    textBox("Text4")->setText(t);
-    QTest::mouseClick(qobject_cast<QPushButton*>(widget("Cmd1")), Qt::LeftButton);
+    textBox({"Text1"})->setText(V0);
+    textBox({"Text4"})->setText(t);
+    click({"Cmd1"});
   }
-
-  // What a canvas shows.
-  QImage pixels(const char* pictureBox) {
-    return frame::qt::GrabPixels(loaded_.drawingArea(ControlId{pictureBox}));
-  }
-
-  frame::qt::LoadedForm& loaded() { return loaded_; }
-  const std::vector<frame::FailureKind>& failures() const { return failures_; }
-  const std::vector<std::string>& errors() const { return errors_; }
-
- private:
-  std::vector<frame::FailureKind> failures_;
-  std::vector<std::string> errors_;
-  frame::qt::LoadedForm loaded_;
 };
 
 int CountPixels(const QImage& image, const QColor& colour) {
@@ -107,16 +82,18 @@ TEST(FreshWindowTest, OpensWithTheDecorationsHiddenAndOnlyV0Typed) {
   for (const ControlId& decoration : Decorations()) {
     EXPECT_FALSE(window.loaded().widget(decoration)->isVisible()) << decoration.toString();
   }
-  for (const char* shown : {"Label1(0)", "Label1(1)", "Label2(0)", "Label6", "Shape1", "Shape2"}) {
-    EXPECT_TRUE(window.widget(shown)->isVisible()) << shown;
+  for (const ControlId& shown :
+       {ControlId{"Label1", 0}, ControlId{"Label1", 1}, ControlId{"Label2", 0}, ControlId{"Label6"},
+        ControlId{"Shape1"}, ControlId{"Shape2"}}) {
+    EXPECT_TRUE(window.widget(shown)->isVisible()) << shown.toString();
   }
-  EXPECT_EQ(window.textBox("Text1")->text(), "20");
-  EXPECT_EQ(window.textBox("Text1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_EQ(window.textBox({"Text1"})->text(), "20");
+  EXPECT_EQ(window.textBox({"Text1"})->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   for (const char* empty : {"Text2", "Text3", "Text4"}) {
-    EXPECT_EQ(window.textBox(empty)->text(), QString()) << empty;
+    EXPECT_EQ(window.textBox({empty})->text(), QString()) << empty;
   }
-  EXPECT_EQ(CountPixels(window.pixels("Pic1"), kWhite),
-            window.pixels("Pic1").width() * window.pixels("Pic1").height());
+  EXPECT_EQ(CountPixels(window.pixels({"Pic1"}), kWhite),
+            window.pixels({"Pic1"}).width() * window.pixels({"Pic1"}).height());
 }
 
 TEST(FreshWindowTest, TabVisitsTheControlsInOrderAndComesBack) {
@@ -124,15 +101,15 @@ TEST(FreshWindowTest, TabVisitsTheControlsInOrderAndComesBack) {
   const QStringList expected = {"Pic2", "Text4", "Text1", "Text2", "Text3",
                                 "Cmd2", "Cmd1",  "Pic1",  "Pic2"};
   ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Pic1");
+  EXPECT_EQ(window.focused(), "Pic1");
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << QApplication::focusWidget()->objectName();
+    visited << window.focused();
   }
   EXPECT_EQ(visited, expected);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Pic1");
+  EXPECT_EQ(window.focused(), "Pic1");
 }
 
 // The drop shadows show as orange bands along the right and bottom edges of the buttons.
@@ -150,15 +127,15 @@ TEST(FreshWindowTest, ButtonsLieAboveTheirShadows) {
 TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
   Window window;
   window.start("20", "");
-  EXPECT_EQ(window.textBox("Text3")->text(), "0");
-  EXPECT_EQ(window.textBox("Text2")->text(), "20");
+  EXPECT_EQ(window.textBox({"Text3"})->text(), "0");
+  EXPECT_EQ(window.textBox({"Text2"})->text(), "20");
   for (const ControlId& decoration : Decorations()) {
     EXPECT_TRUE(window.loaded().widget(decoration)->isVisible()) << decoration.toString();
   }
 
   // Pic1 after Scale (-1, -5)-(15, 30) on 413 x 245 pixels: column (x + 1) * 413 / 16, row
   // (y + 5) * 245 / 35 = (y + 5) * 7, each floored.
-  const QImage pic1 = window.pixels("Pic1");
+  const QImage pic1 = window.pixels({"Pic1"});
   ASSERT_EQ(pic1.size(), QSize(413, 245));
   // The body, x from 7 to 8 and y from 23 to 25: columns 206.5 to 232.3, rows 196 to 210.
   EXPECT_EQ(RunInColumn(pic1, 219, kRed), std::pair(196, 210));  // x = 7.5: 219.4
@@ -171,7 +148,7 @@ TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
 
   // Pic2 after Scale (0, 0)-(18, 220) on 417 x 377 pixels: column x * 417 / 18, row
   // y * 377 / 220. The bottom edge y = 220 is row 377, just below the last row 376.
-  const QImage pic2 = window.pixels("Pic2");
+  const QImage pic2 = window.pixels({"Pic2"});
   ASSERT_EQ(pic2.size(), QSize(417, 377));
   // Ek 200 and E 200 rise from the edge to y = 20: rows 34.3 to 376.
   const std::pair fullBar(34, 376);
@@ -190,7 +167,7 @@ TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
 TEST(StartedWindowTest, TheLetterGLiesAboveItsArrow) {
   Window window;
   window.start("20", "1");
-  const QImage pic1 = window.pixels("Pic1");
+  const QImage pic1 = window.pixels({"Pic1"});
   const QColor maroon(128, 0, 0);
   const int left = 4800 / 15, top = 1320 / 15;  // Label9 and the start of Line2
   EXPECT_EQ(pic1.pixelColor(left, top), maroon);
@@ -206,12 +183,12 @@ TEST(StartedWindowTest, TheLetterGLiesAboveItsArrow) {
 TEST(StartedWindowTest, After4_5sTheBodyIsOutOfSightAndEkFillsTheHeight) {
   Window window;
   window.start("20", "4.5");
-  EXPECT_EQ(window.textBox("Text3")->text(), "-11.25");
-  EXPECT_EQ(window.textBox("Text2")->text(), "-25");
-  EXPECT_EQ(CountPixels(window.pixels("Pic1"), kRed), 0);
+  EXPECT_EQ(window.textBox({"Text3"})->text(), "-11.25");
+  EXPECT_EQ(window.textBox({"Text2"})->text(), "-25");
+  EXPECT_EQ(CountPixels(window.pixels({"Pic1"}), kRed), 0);
 
   // Pic2 as at once: column x * 417 / 18, row y * 377 / 220, the bottom edge row 377.
-  const QImage pic2 = window.pixels("Pic2");
+  const QImage pic2 = window.pixels({"Pic2"});
   ASSERT_EQ(pic2.size(), QSize(417, 377));
   // Ek 312.5 runs past the top: from -92.5 * 377 / 220 = -158.5, so every row 0 to 376.
   EXPECT_EQ(RunInColumn(pic2, 34, kDarkRed), std::pair(0, 376));  // x = 1.5: 34.75
@@ -228,18 +205,18 @@ TEST(StartedWindowTest, OverflowWritesTheTextsDrawsNoBarAndKeepsTheWindowWorking
   window.start("1e20", "");
   EXPECT_EQ(window.failures(), std::vector{frame::FailureKind::Overflow});
   EXPECT_TRUE(window.errors().empty());
-  EXPECT_EQ(window.textBox("Text3")->text(), "0");
-  EXPECT_EQ(window.textBox("Text2")->text(), "1E+20");
-  EXPECT_GT(CountPixels(window.pixels("Pic1"), kRed), 0);
-  const QImage pic2 = window.pixels("Pic2");
+  EXPECT_EQ(window.textBox({"Text3"})->text(), "0");
+  EXPECT_EQ(window.textBox({"Text2"})->text(), "1E+20");
+  EXPECT_GT(CountPixels(window.pixels({"Pic1"}), kRed), 0);
+  const QImage pic2 = window.pixels({"Pic2"});
   for (const QColor& bar : {kDarkRed, kDarkBlue, kBlack})
     EXPECT_EQ(CountPixels(pic2, bar), 0);
 
   window.start("20", "1");
   EXPECT_EQ(window.failures().size(), 1u);
-  EXPECT_EQ(window.textBox("Text3")->text(), "15");
-  EXPECT_EQ(window.textBox("Text2")->text(), "10");
-  EXPECT_GT(CountPixels(window.pixels("Pic2"), kDarkRed), 0);
+  EXPECT_EQ(window.textBox({"Text3"})->text(), "15");
+  EXPECT_EQ(window.textBox({"Text2"})->text(), "10");
+  EXPECT_GT(CountPixels(window.pixels({"Pic2"}), kDarkRed), 0);
 }
 
 }  // namespace
