@@ -35,12 +35,7 @@ class Window {
   // Presses Calculate; gives the kind of failure that stopped it, if any.
   std::optional<FailureKind> press() {
     form_.clearLog();
-    try {
-      form_.click({"Cmd1"});
-    } catch (const frame::NumericFailure& failure) {
-      return failure.kind();
-    }
-    return std::nullopt;
+    return form_.clickFailure({"Cmd1"});
   }
   std::vector<std::string> results() const {
     std::vector<std::string> texts;

@@ -41,12 +41,7 @@ class Window {
     form_.setTextForTest({"Text1"}, V0);
     form_.setTextForTest({"Text4"}, t);
     form_.clearLog();
-    try {
-      form_.click({"Cmd1"});
-    } catch (const frame::NumericFailure& failure) {
-      return failure.kind();
-    }
-    return std::nullopt;
+    return form_.clickFailure({"Cmd1"});
   }
   std::string text(const char* name) const { return form_.text({name}); }
   const std::vector<CanvasOp>& pic1() { return form_.canvas({"Pic1"}).operations(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "frame/core/form.h"
 #include "frame/core/form_description.h"
+#include "frame/core/numeric_failure.h"
 
 namespace frame {
 
@@ -69,6 +71,16 @@ class FakeForm : public Form {
         return binding.handler(*this);
     }
     throw std::invalid_argument("no Click handler for " + button.toString());
+  }
+  // Presses a command button as the window does, catching a numeric failure of its handler:
+  // gives the failure's kind, or nothing when the handler ran to its end.
+  std::optional<FailureKind> clickFailure(const ControlId& button) {
+    try {
+      click(button);
+    } catch (const NumericFailure& failure) {
+      return failure.kind();
+    }
+    return std::nullopt;
   }
 
   // Test controls.
