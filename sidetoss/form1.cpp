@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/core/lesson_frame.h"
+#include "frame/core/lesson_style.h"
 #include "sidetoss/calculate_command.h"
 #include "sidetoss/form_load.h"
 
@@ -29,25 +30,12 @@ constexpr frame::Colour kGreen{0x00008000};       // the drop shadows
 constexpr frame::Colour kDarkGreen{0x00004000};   // the energy heading
 constexpr frame::Colour kMaroon{0x00000080};      // frame captions, the energies
 constexpr frame::Colour kBlack{0x00000000};
-// The platform's own font or text colour.
-constexpr std::nullopt_t kPlatformDefault = std::nullopt;
-
-// Times New Roman in the Cyrillic character set, sizes in points.
-Font TimesRegular(double points) {
-  return {.points = points};
-}
-Font TimesBold(double points) {
-  return {.points = points, .bold = true};
-}
-Font TimesBoldUnderlined(double points) {
-  return {.points = points, .bold = true, .underline = true};
-}
-Font TimesBoldItalic(double points) {
-  return {.points = points, .bold = true, .italic = true};
-}
-Font FrameCaptionFont() {
-  return {.points = 20.25, .bold = true, .italic = true, .underline = true};
-}
+using frame::ButtonFont;
+using frame::FrameCaptionFont;
+using frame::kPlatformDefault;
+using frame::TimesBold;
+using frame::TimesBoldUnderlined;
+using frame::TimesRegular;
 
 const ControlId kForm{};
 const ControlId Frame1Data{"Frame1", 0};
@@ -72,7 +60,7 @@ CommandButtonControl Button(const char* name, Place place, std::string caption) 
           .place = place,
           .graphical = true,
           .backColour = kLightGreen,
-          .font = TimesBoldItalic(18),
+          .font = ButtonFont(),
           .caption = std::move(caption)};
 }
 

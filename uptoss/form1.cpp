@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/core/lesson_frame.h"
+#include "frame/core/lesson_style.h"
 #include "uptoss/arrow_pictures.h"
 #include "uptoss/form_load.h"
 #include "uptoss/start_command.h"
@@ -30,22 +31,12 @@ constexpr frame::Colour kMaroon{0x00000080};       // frame captions, results, t
 constexpr frame::Colour kNavy{0x00400000};         // inputs and captions
 constexpr frame::Colour kLightOrange{0x0080C0FF};  // button faces
 constexpr frame::Colour kOrange{0x000080FF};       // button shadows
-// The platform's own font or text colour.
-constexpr std::nullopt_t kPlatformDefault = std::nullopt;
-
-// Times New Roman in the Cyrillic character set, sizes in points.
-Font TimesRegular(double points) {
-  return {.points = points};
-}
-Font TimesBold(double points) {
-  return {.points = points, .bold = true};
-}
-Font TimesBoldItalic(double points) {
-  return {.points = points, .bold = true, .italic = true};
-}
-Font FrameCaptionFont() {
-  return {.points = 20.25, .bold = true, .italic = true, .underline = true};
-}
+using frame::ButtonFont;
+using frame::FrameCaptionFont;
+using frame::kPlatformDefault;
+using frame::TimesBold;
+using frame::TimesBoldItalic;
+using frame::TimesRegular;
 
 const ControlId kForm{};
 const ControlId Frame1Data{"Frame1", 0};
@@ -99,14 +90,14 @@ std::vector<frame::Control> Controls() {
                            .place = {0, 0, 2535, 615},
                            .graphical = true,
                            .backColour = kLightOrange,
-                           .font = TimesBoldItalic(18),
+                           .font = ButtonFont(),
                            .caption = "Пуск"},
       CommandButtonControl{.id = {"Cmd2"},
                            .container = Frame2,
                            .place = {0, 2160, 2535, 615},
                            .graphical = true,
                            .backColour = kLightOrange,
-                           .font = TimesBoldItalic(18),
+                           .font = ButtonFont(),
                            .caption = "Выход"},
       ShapeControl{.id = {"Shape2"},
                    .container = Frame2,
