@@ -17,7 +17,8 @@ frame::Checked<ExperimentResult> ComputeExperiment(double h, double s, double t)
     const float tSingle = frame::RoundToSingle(t).get();
     if (tSingle == 0) {
       if (s == 0)
-        return NumericFailure(FailureKind::Overflow, "время полёта и дальность равны 0");
+        return NumericFailure(FailureKind::Overflow,
+                              "время полёта и дальность равны 0, скорость не определена");
       return NumericFailure(FailureKind::DivisionByZero, "время полёта равно 0");
     }
     const double tWide = tSingle;

@@ -249,7 +249,7 @@ TEST_F(ShownTestFormTest, TabCyclesThroughTheTabOrderBothWays) {
 TEST_F(ShownTestFormTest, FailureInClickIsPresentedAndTheWindowGoesOn) {
   shown.click({"Cmd1"});
   ASSERT_EQ(shown.failureMessages(),
-            std::vector<std::string>{"Переполнение: результат слишком велик: проба"});
+            std::vector<std::string>{"Переполнение: проба"});
   EXPECT_EQ(shown.loaded().form().text({"Text1"}), "нажато");  // the step before the failure stays
   EXPECT_TRUE(shown.window()->isVisible());
   EXPECT_FALSE(shown.loaded().unloaded());

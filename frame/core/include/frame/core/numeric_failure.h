@@ -27,7 +27,9 @@ class NumericFailure : public std::runtime_error {
   std::string detail_;
 };
 
-// The Russian message shown for a failure, e.g. "Переполнение: результат слишком велик".
+// The Russian message shown for a failure: its kind, then what the failing step was computing,
+// e.g. "Деление на ноль: время полёта равно 0"; an overflow that says nothing more reads
+// "Переполнение: результат слишком велик".
 std::string FailureMessage(const NumericFailure& failure);
 
 }  // namespace frame
