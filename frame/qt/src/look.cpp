@@ -91,4 +91,23 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
   return Qt::AlignLeft;
 }
 
+void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& colours) {
+  const int l = rect.left();
+  const int t = rect.top();
+  const int r = rect.right();
+  const int b = rect.bottom();
+  painter.setPen(colours.color(QPalette::Dark));
+  painter.drawLine(l, t, r - 1, t);
+  painter.drawLine(l, t, l, b - 1);
+  painter.setPen(colours.color(QPalette::Shadow));
+  painter.drawLine(l + 1, t + 1, r - 2, t + 1);
+  painter.drawLine(l + 1, t + 1, l + 1, b - 2);
+  painter.setPen(colours.color(QPalette::Light));
+  painter.drawLine(l, b, r, b);
+  painter.drawLine(r, t, r, b);
+  painter.setPen(colours.color(QPalette::Midlight));
+  painter.drawLine(l + 1, b - 1, r - 1, b - 1);
+  painter.drawLine(r - 1, t + 1, r - 1, b - 1);
+}
+
 }  // namespace frame::qt

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <Qt>
@@ -22,5 +23,10 @@ QColor ToQColor(Colour colour);
 // their boxes at any screen DPI; no font means the application font.
 QFont ToQFont(const std::optional<Font>& font);
 Qt::Alignment ToQtAlignment(Alignment alignment);
+
+// The classic sunken border two pixels wide around rect: shadow then dark shadow at the top and
+// left, light then highlight at the bottom and right. Text boxes and bordered picture boxes.
+constexpr int kSunkenBorderWidth = 2;
+void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& colours);
 
 }  // namespace frame::qt

@@ -146,7 +146,7 @@ PictureBoxWidget::PictureBoxWidget(const PictureBoxControl& box, QWidget* parent
     : QWidget(parent), border_(box.border), area_(new DrawingArea(box, this)) {
   setObjectName(QString::fromStdString(box.id.toString()));
   setGeometry(PixelRect(box.place));
-  const int inset = border_ ? kBorder : 0;
+  const int inset = border_ ? kSunkenBorderWidth : 0;
   area_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
   // A click on the drawing or on a control on it goes up to the box, which takes the focus.
 }
@@ -155,23 +155,7 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
   if (!border_)
     return;
   QPainter painter(this);
-  // Sunken, two pixels: shadow then dark shadow at the top and left, highlight then light at the
-  // bottom and right.
-  const QPalette& colours = palette();
-  const int r = width() - 1;
-  const int b = height() - 1;
-  painter.setPen(colours.color(QPalette::Dark));
-  painter.drawLine(0, 0, r - 1, 0);
-  painter.drawLine(0, 0, 0, b - 1);
-  painter.setPen(colours.color(QPalette::Shadow));
-  painter.drawLine(1, 1, r - 2, 1);
-  painter.drawLine(1, 1, 1, b - 2);
-  painter.setPen(colours.color(QPalette::Light));
-  painter.drawLine(0, b, r, b);
-  painter.drawLine(r, 0, r, b);
-  painter.setPen(colours.color(QPalette::Midlight));
-  painter.drawLine(1, b - 1, r - 1, b - 1);
-  painter.drawLine(r - 1, 1, r - 1, b - 1);
+  DrawSunkenBorder(painter, rect(), palette());
 }
 
 }  // namespace frame::qt

@@ -31,8 +31,6 @@ class DrawingArea : public QWidget {
 // focus when it is in the tab order.
 class PictureBoxWidget : public QWidget {
  public:
-  static constexpr int kBorder = 2;
-
   PictureBoxWidget(const PictureBoxControl& box, QWidget* parent);
 
   DrawingArea* drawingArea() const { return area_; }

@@ -43,8 +43,28 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
+namespace {
+
+// The standard text box: one line of text on the window colour inside a sunken border.
+class TextBoxWidget : public QLineEdit {
+ public:
+  explicit TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    DrawSunkenBorder(painter, rect(), palette());
+  }
+};
+
+}  // namespace
+
 QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
+  auto* edit = new TextBoxWidget(parent);
   edit->setObjectName(QString::fromStdString(textBox.id.toString()));
   edit->setFont(ToQFont(textBox.font));
   QPalette palette = edit->palette();

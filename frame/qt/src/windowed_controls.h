@@ -26,8 +26,8 @@ class FrameWidget : public QWidget {
   QColor foreColour_;
 };
 
-// A text box: the platform's standard line edit, its text in the described colour, font and
-// alignment.
+// A text box: a line edit with the classic sunken border, its text in the described colour, font
+// and alignment.
 QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent);
 
 // A command button, never the default button. A graphical one is painted by its own code: a face
