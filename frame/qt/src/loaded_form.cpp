@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,20 +52,22 @@ class LoadedForm::Impl {
     if (!handler || running_)
       return;
     running_ = true;
+    std::optional<NumericFailure> failure;
+    std::optional<std::string> error;
     try {
       handler(form_);
-      running_ = false;
-    } catch (const NumericFailure& failure) {
-      running_ = false;
-      presenter_(built_.window.get(), failure);
-    } catch (const std::exception& error) {
-      running_ = false;
-      errorPresenter_(built_.window.get(),
-                      std::string("Внутренняя ошибка программы: ") + error.what());
+    } catch (const NumericFailure& caught) {
+      failure = caught;
+    } catch (const std::exception& caught) {
+      error = std::string("Внутренняя ошибка программы: ") + caught.what();
     } catch (...) {
-      running_ = false;
-      errorPresenter_(built_.window.get(), "Внутренняя ошибка программы");
+      error = "Внутренняя ошибка программы";
     }
+    running_ = false;
+    if (failure)
+      presenter_(built_.window.get(), *failure);
+    if (error)
+      errorPresenter_(built_.window.get(), *error);
   }
 
   void unload() {
