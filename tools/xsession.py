@@ -1,0 +1,111 @@
+"""A private X session for tests and benchmarks: Xvfb on a free display with openbox on it.
+
+    with XSession(width=1280, height=1024) as session:
+        subprocess.run([...], env=session.env)
+
+Everything started here is stopped again by its process id when the block ends, whether the
+checks inside it passed, failed or raised. Xvfb picks the display itself (-displayfd), so several
+sessions can run at the same time.
+"""
+
+import os
+import subprocess
+import tempfile
+import time
+
+
+class XSessionError(RuntimeError):
+    pass
+
+
+class XSession:
+    def __init__(self, width=1280, height=1024, depth=24, window_manager=True, dpi=96):
+        self.width, self.height, self.depth = width, height, depth
+        self.window_manager = window_manager
+        self.dpi = dpi
+        self.display = None
+        self.env = None
+        self._processes = []
+        self._home = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.width}x{self.height}x{self.depth}", "-dpi", str(self.dpi),
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_pipe:
+            number = display_pipe.readline().strip()
+        if not number:
+            raise XSessionError("Xvfb did not start")
+        self.display = ":" + number
+
+        # A home and runtime folder of our own: no settings of the user's desktop leak in.
+        self._home = tempfile.TemporaryDirectory(prefix="xsession-")
+        runtime = os.path.join(self._home.name, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
+                     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                     "QT_ENABLE_HIGHDPI_SCALING", "XDG_SESSION_TYPE", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+        self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self._home.name, "config"),
+                        XDG_CACHE_HOME=os.path.join(self._home.name, "cache"))
+
+        self._wait_for(lambda: self._run_quietly(["xprop", "-root", "_XKB_RULES_NAMES"]),
+                       "the X server")
+        if self.window_manager:
+            openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self._processes.append(openbox)
+            self._wait_for(self._window_manager_running, "openbox")
+
+    def _run_quietly(self, command):
+        return subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0
+
+    def _window_manager_running(self):
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                capture_output=True, text=True)
+        return "window id" in result.stdout
+
+    def _wait_for(self, ready, what, seconds=10.0):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            for process in self._processes:
+                if process.poll() is not None:
+                    raise XSessionError(f"{what}: a process of the session ended early")
+            if ready():
+                return
+            time.sleep(0.05)
+        raise XSessionError(f"{what} did not come up within {seconds} s")
+
+    def stop(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self._processes.clear()
+        if self._home is not None:
+            self._home.cleanup()
+            self._home = None
