@@ -11,7 +11,11 @@ namespace frame::qt {
 FormWindow::FormWindow(const WindowDescription& window)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      backColour_(ToQColor(window.backColour)) {
+      backColour_(ToQColor(window.backColour)),
+      destroyedWatch_(*this, [this] {
+        if (onClose_)
+          onClose_();
+      }) {
   setObjectName("Form1");
   setWindowTitle(QString::fromStdString(window.caption));
   setFixedSize(PixelsFromTwips(window.clientWidth), PixelsFromTwips(window.clientHeight));

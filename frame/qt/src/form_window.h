@@ -4,13 +4,15 @@
 #include <QWidget>
 #include <functional>
 
+#include "destroyed_window_watch.h"
 #include "frame/core/form_description.h"
 
 namespace frame::qt {
 
 // The form's top-level window: a fixed client area in the form's background colour, a title bar
 // with the system menu and the close button only, and the stock icon. An empty caption becomes
-// a title bar with no text. The close button asks onClose instead of closing by itself.
+// a title bar with no text. The close button asks onClose instead of closing by itself; so does
+// the window being destroyed by another program.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(const WindowDescription& window);
@@ -26,6 +28,7 @@ class FormWindow : public QWidget {
  private:
   QColor backColour_;
   std::function<void()> onClose_;
+  DestroyedWindowWatch destroyedWatch_;
 };
 
 }  // namespace frame::qt
