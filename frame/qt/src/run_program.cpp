@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "first_paint_probe.h"
 #include "frame/qt/loaded_form.h"
 
 namespace frame::qt {
@@ -15,6 +16,7 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   if (form.unloaded())
     return 0;  // unloaded by its own Load
   form.onUnload([] { QCoreApplication::exit(0); });
+  InstallFirstPaintProbe(form.window());
   form.show();
   return QApplication::exec();
 }
