@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run run-sidetoss test clean
+.PHONY: all deps configure build run run-sidetoss test bench clean
 
 all: build
 
@@ -25,6 +25,12 @@ run-sidetoss: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Start-up, click response and memory against an empty window, in a private X session; prints
+# one table. Not part of the tests.
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
+	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
