@@ -53,27 +53,31 @@ LabelControl Label1(int index, const ControlId& frame, Place place, Font font,
           .caption = std::move(caption)};
 }
 
-// A graphical command button of Frame2, its face in the form's light green.
-CommandButtonControl Button(const char* name, Place place, std::string caption) {
+// A graphical command button of Frame2, its face in the form's light green; a screen reader
+// calls it by its caption.
+CommandButtonControl Button(const char* name, Place place, const std::string& caption) {
   return {.id = {name},
           .container = Frame2,
           .place = place,
           .graphical = true,
           .backColour = kLightGreen,
           .font = ButtonFont(),
-          .caption = std::move(caption)};
+          .caption = caption,
+          .accessibleName = caption};
 }
 
-// A right-aligned text box, empty at start.
+// A right-aligned text box, empty at start; a screen reader calls it by accessibleName, its row's
+// caption and unit.
 TextBoxControl Box(const char* name, const ControlId& frame, Place place, frame::Colour colour,
-                   Font font) {
+                   Font font, std::string accessibleName) {
   return {.id = {name},
           .container = frame,
           .place = place,
           .foreColour = colour,
           .font = std::move(font),
           .alignment = Alignment::Right,
-          .text = ""};
+          .text = "",
+          .accessibleName = std::move(accessibleName)};
 }
 
 // A solid green drop shadow; a frame's shadow has a thin green outline, a button's none.
@@ -128,9 +132,10 @@ std::vector<frame::Control> Controls() {
       Shadow("Shape2", Frame2, {120, 2400, 2535, 615}, false),
 
       // "Данные:": h, s and t, each with its caption and unit.
-      Box("Text3", Frame1Data, {7080, 2040, 1935, 615}, kBlack, TimesBold(18)),
-      Box("Text2", Frame1Data, {7080, 1320, 1935, 615}, kBlack, TimesBold(18)),
-      Box("Text1", Frame1Data, {7080, 600, 1935, 615}, kBlack, TimesBold(18)),
+      Box("Text3", Frame1Data, {7080, 2040, 1935, 615}, kBlack, TimesBold(18), "Время полета t, с"),
+      Box("Text2", Frame1Data, {7080, 1320, 1935, 615}, kBlack, TimesBold(18),
+          "Горизонтальная дальность полета s, м"),
+      Box("Text1", Frame1Data, {7080, 600, 1935, 615}, kBlack, TimesBold(18), "Высота h, м"),
       Label1(5, Frame1Data, {9255, 2160, 615, 735}, TimesBold(18), "с"),
       Label1(2, Frame1Data, {480, 2160, 4695, 735}, TimesBold(18), "Время полета, t:"),
       Label1(4, Frame1Data, {9240, 1440, 735, 735}, TimesBold(18), "м"),
@@ -142,10 +147,14 @@ std::vector<frame::Control> Controls() {
       // "Результаты:": V0 and V, then E0 = mgh + mV0²/2 and E = mV²/2, composed of overlapping
       // labels: the smaller 0s and 2s stand in the gaps left by blanks, the fractions' numerators
       // over and denominators under the bars of underscores.
-      Box("Text7", Frame1Results, {3720, 3480, 5175, 615}, kMaroon, TimesBold(21.75)),
-      Box("Text6", Frame1Results, {3720, 2520, 5175, 615}, kMaroon, TimesBold(21.75)),
-      Box("Text5", Frame1Results, {7080, 1320, 5175, 615}, kBlack, TimesBold(18)),
-      Box("Text4", Frame1Results, {7080, 600, 5175, 615}, kBlack, TimesBold(18)),
+      Box("Text7", Frame1Results, {3720, 3480, 5175, 615}, kMaroon, TimesBold(21.75),
+          "Конечная механическая энергия E, Дж/кг"),
+      Box("Text6", Frame1Results, {3720, 2520, 5175, 615}, kMaroon, TimesBold(21.75),
+          "Начальная механическая энергия E0, Дж/кг"),
+      Box("Text5", Frame1Results, {7080, 1320, 5175, 615}, kBlack, TimesBold(18),
+          "Конечная скорость тела V, м/с"),
+      Box("Text4", Frame1Results, {7080, 600, 5175, 615}, kBlack, TimesBold(18),
+          "Начальная скорость тела V0, м/с"),
       Label1(23, Frame1Results, {9000, 3600, 1815, 735}, TimesBold(18), "* m, Дж"),
       Label1(22, Frame1Results, {9000, 2640, 1815, 735}, TimesBold(18), "* m, Дж"),
       Label1(20, Frame1Results, {3000, 2280, 495, 495}, TimesBold(14.25), "2"),

@@ -1,5 +1,7 @@
 #include "uptoss/start_command.h"
 
+#include <string>
+
 #include "frame/core/canvas.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/single_rounding.h"
@@ -24,6 +26,11 @@ constexpr frame::Colour kRed{0x000000FF};          // the body
 constexpr frame::Colour kDarkRed{0x000000C0};      // Ek
 constexpr frame::Colour kDarkBlue{0x00800000};     // Ep
 
+// An energy as a screen reader hears it: "12,5 Дж/кг".
+std::string PerKilogram(float energy, const std::string& separator) {
+  return frame::SingleToText(energy, separator) + " Дж/кг";
+}
+
 }  // namespace
 
 void Cmd1_Click(frame::Form& form, Form1Values& values) {
@@ -34,6 +41,10 @@ void Cmd1_Click(frame::Form& form, Form1Values& values) {
   frame::Canvas& pic2 = form.canvas(Pic2);
   pic1.Cls();
   pic2.Cls();
+  // Each drawing's accessible description tells what it shows so far, and nothing more: a failure
+  // further on leaves it true.
+  form.setAccessibleDescription(Pic1, "");
+  form.setAccessibleDescription(Pic2, "");
 
   values.V0 = frame::TextToNumber(form.text(Text1));
   values.t = frame::TextToNumber(form.text(Text4));
@@ -56,12 +67,23 @@ void Cmd1_Click(frame::Form& form, Form1Values& values) {
   }
   const float bodyTop = frame::RoundToSingle(23.0 - values.H).get();
   pic1.FilledBox(7, bodyTop, 1, 2, kRed);
+  form.setAccessibleDescription(
+      Pic1, "Тело на высоте " + frame::SingleToText(values.H, separator) + " м");
 
   // The energy bars, four units wide, rising from the bottom edge by their values in J/kg.
   pic2.Scale(0, 0, 18, 220);
-  pic2.FilledBox(1, 220, 4, -state.Ek.get(), kDarkRed);
-  pic2.FilledBox(7, 220, 4, -state.Ep.get(), kDarkBlue);
-  pic2.FilledBox(13, 220, 4, -state.E.get(), kBlack);
+  const float Ek = state.Ek.get();
+  pic2.FilledBox(1, 220, 4, -Ek, kDarkRed);
+  std::string bars = "Кинетическая энергия " + PerKilogram(Ek, separator);
+  form.setAccessibleDescription(Pic2, bars);
+  const float Ep = state.Ep.get();
+  pic2.FilledBox(7, 220, 4, -Ep, kDarkBlue);
+  bars += ", потенциальная " + PerKilogram(Ep, separator);
+  form.setAccessibleDescription(Pic2, bars);
+  const float E = state.E.get();
+  pic2.FilledBox(13, 220, 4, -E, kBlack);
+  bars += ", полная " + PerKilogram(E, separator);
+  form.setAccessibleDescription(Pic2, bars);
 }
 
 }  // namespace uptoss

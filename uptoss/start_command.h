@@ -21,6 +21,11 @@ struct Form1Values {
 // a height h lies at y = 25 - h. Pic2 is scaled to x from 0 to 18 and y from 0 to 220: one unit of
 // y is 1 J/kg, and the bars rise from the bottom edge.
 //
+// For a screen reader, each canvas's accessible description tells what it shows: on Pic1
+// "Тело на высоте 18,75 м", on Pic2 "Кинетическая энергия 12,5 Дж/кг, потенциальная 187,5 Дж/кг,
+// полная 200 Дж/кг", the numbers as the result boxes show them. Wiping a canvas empties its
+// description, and each part is added once it is drawn.
+//
 // A value out of range throws NumericFailure at the step that first uses it, and the steps before
 // it keep their effect: H before Text3 is set; Ek, Ep and E only after both texts and the whole
 // height scene are drawn.

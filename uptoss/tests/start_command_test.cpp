@@ -46,6 +46,9 @@ class Window {
   std::string text(const char* name) const { return form_.text({name}); }
   const std::vector<CanvasOp>& pic1() { return form_.canvas({"Pic1"}).operations(); }
   const std::vector<CanvasOp>& pic2() { return form_.canvas({"Pic2"}).operations(); }
+  // What a screen reader hears about each canvas.
+  std::string pic1Description() const { return form_.accessibleDescription({"Pic1"}); }
+  std::string pic2Description() const { return form_.accessibleDescription({"Pic2"}); }
 
  private:
   frame::FakeForm form_;
@@ -90,21 +93,40 @@ struct StartCase {
   const char* Text2;  // V
   float bodyTop;      // 23 - H
   float Ek, Ep, E;
+  const char* pic1Description;
+  const char* pic2Description;
   friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const StartCase kStarts[] = {
     // The window as it opens: t is empty, so 0; the body stands on the ground.
-    {"at_once", "20", "", ".", "0", "20", 23, 200, 0, 200},
-    {"t_1", "20", "1", ".", "15", "10", 8, 50, 150, 200},
-    {"t_3_same_pictures_as_t_1", "20", "3", ".", "15", "-10", 8, 50, 150, 200},
-    {"t_4_same_pictures_as_t_0", "20", "4", ".", "0", "-20", 23, 200, 0, 200},
+    {"at_once", "20", "", ".", "0", "20", 23, 200, 0, 200, "Тело на высоте 0 м",
+     "Кинетическая энергия 200 Дж/кг, потенциальная 0 Дж/кг, полная 200 Дж/кг"},
+    {"t_1", "20", "1", ".", "15", "10", 8, 50, 150, 200, "Тело на высоте 15 м",
+     "Кинетическая энергия 50 Дж/кг, потенциальная 150 Дж/кг, полная 200 Дж/кг"},
+    {"t_3_same_pictures_as_t_1", "20", "3", ".", "15", "-10", 8, 50, 150, 200,
+     "Тело на высоте 15 м",
+     "Кинетическая энергия 50 Дж/кг, потенциальная 150 Дж/кг, полная 200 Дж/кг"},
+    {"t_4_same_pictures_as_t_0", "20", "4", ".", "0", "-20", 23, 200, 0, 200, "Тело на высоте 0 м",
+     "Кинетическая энергия 200 Дж/кг, потенциальная 0 Дж/кг, полная 200 Дж/кг"},
     // A comma ends the number: t = 2, the top of the flight.
-    {"t_2_comma_5", "20", "2,5", ".", "20", "0", 3, 0, 200, 200},
-    // Past the landing: the body below the bottom edge, Ek above E, Ep negative.
-    {"t_4_5_russian_separator", "20", "4.5", ",", "-11,25", "-25", 34.25f, 312.5f, -112.5f, 200},
-    {"V0_25_t_2_5_above_the_top", "25", "2.5", ".", "31.25", "0", -8.25f, 0, 312.5f, 312.5f},
+    {"t_2_comma_5", "20", "2,5", ".", "20", "0", 3, 0, 200, 200, "Тело на высоте 20 м",
+     "Кинетическая энергия 0 Дж/кг, потенциальная 200 Дж/кг, полная 200 Дж/кг"},
+    // Past the landing: the body below the bottom edge, Ek above E, Ep negative; the descriptions
+    // write the numbers as the boxes do, with the regional separator.
+    {"t_4_5_russian_separator", "20", "4.5", ",", "-11,25", "-25", 34.25f, 312.5f, -112.5f, 200,
+     "Тело на высоте -11,25 м",
+     "Кинетическая энергия 312,5 Дж/кг, потенциальная -112,5 Дж/кг, полная 200 Дж/кг"},
+    {"t_1_5_russian_separator", "20", "1.5", ",", "18,75", "5", 4.25f, 12.5f, 187.5f, 200,
+     "Тело на высоте 18,75 м",
+     "Кинетическая энергия 12,5 Дж/кг, потенциальная 187,5 Дж/кг, полная 200 Дж/кг"},
+    {"V0_25_t_2_5_above_the_top", "25", "2.5", ".", "31.25", "0", -8.25f, 0, 312.5f, 312.5f,
+     "Тело на высоте 31.25 м",
+     "Кинетическая энергия 0 Дж/кг, потенциальная 312.5 Дж/кг, полная 312.5 Дж/кг"},
 };
+
+// Wiping the canvases empties their descriptions, and each is set again once its drawing is done.
+const std::vector<std::string> kWipeDescriptions = {"Describe Pic1", "Describe Pic2"};
 
 class StartTest : public testing::TestWithParam<StartCase> {};
 
@@ -115,12 +137,16 @@ TEST_P(StartTest, ShowsHAndVAndDrawsBodyAndBars) {
   ASSERT_EQ(window.start(c.V0, c.t), std::nullopt);
 
   std::vector<std::string> log = kShowDecorations;
-  log.insert(log.end(), {"Text Text3", "Text Text2"});
+  log.insert(log.end(), kWipeDescriptions.begin(), kWipeDescriptions.end());
+  log.insert(log.end(), {"Text Text3", "Text Text2", "Describe Pic1", "Describe Pic2",
+                         "Describe Pic2", "Describe Pic2"});
   EXPECT_EQ(window.form().log(), log);
   EXPECT_EQ(window.text("Text3"), c.Text3);
   EXPECT_EQ(window.text("Text2"), c.Text2);
   EXPECT_EQ(window.pic1(), HeightScene(c.bodyTop));
   EXPECT_EQ(window.pic2(), Bars(c.Ek, c.Ep, c.E));
+  EXPECT_EQ(window.pic1Description(), c.pic1Description);
+  EXPECT_EQ(window.pic2Description(), c.pic2Description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, StartTest, testing::ValuesIn(kStarts),
@@ -142,12 +168,51 @@ TEST(StartFailureTest, HeightOverflowStopsBeforeText3) {
   Window window;
   ASSERT_EQ(window.start("20", "1"), std::nullopt);
   EXPECT_EQ(window.start("20", "1e200"), frame::FailureKind::Overflow);
-  EXPECT_EQ(window.form().log(), kShowDecorations);
+  std::vector<std::string> log = kShowDecorations;
+  log.insert(log.end(), kWipeDescriptions.begin(), kWipeDescriptions.end());
+  EXPECT_EQ(window.form().log(), log);
   EXPECT_EQ(window.text("Text3"), "15");
   EXPECT_EQ(window.text("Text2"), "10");
   EXPECT_EQ(window.pic1(), kPic1ScaleOnly);
   EXPECT_EQ(window.pic2(), kPic2ScaleOnly);
 }
+
+// A failed Start describes only what it drew before the failure; nothing of the Start before it
+// (t = 1, body at 15 m, bars 50, 150, 200) is left in either description.
+struct FailedStartCase {
+  const char* name;
+  const char* V0;
+  const char* t;
+  const char* pic1Description;
+  const char* pic2Description;
+  friend void PrintTo(const FailedStartCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const FailedStartCase kFailedStarts[] = {
+    // H out of range: both canvases wiped and nothing drawn.
+    {"H", "20", "1e200", "", ""},
+    // Ek out of range: the height scene drawn, no bar.
+    {"Ek", "1e20", "", "Тело на высоте 0 м", ""},
+    // V = 0 exactly, Ep = 8e38 out of range: the Ek bar of 0 drawn, then the failure.
+    {"Ep", "4e19", "4e18", "Тело на высоте 8E+37 м", "Кинетическая энергия 0 Дж/кг"},
+    // V = 2e19: Ek 2e38 and Ep 2.5e38 in range, E 4.5e38 not.
+    {"E", "3e19", "1e18", "Тело на высоте 2.5E+37 м",
+     "Кинетическая энергия 2E+38 Дж/кг, потенциальная 2.5E+38 Дж/кг"},
+};
+
+class FailedStartTest : public testing::TestWithParam<FailedStartCase> {};
+
+TEST_P(FailedStartTest, DescribesOnlyWhatWasDrawn) {
+  const FailedStartCase& c = GetParam();
+  Window window;
+  ASSERT_EQ(window.start("20", "1"), std::nullopt);
+  ASSERT_EQ(window.start(c.V0, c.t), frame::FailureKind::Overflow);
+  EXPECT_EQ(window.pic1Description(), c.pic1Description);
+  EXPECT_EQ(window.pic2Description(), c.pic2Description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overflows, FailedStartTest, testing::ValuesIn(kFailedStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each Start wipes both canvases, which keep only the scale in force, and draws afresh.
 TEST(StartAgainTest, LeavesNothingOfTheFirstDrawing) {

@@ -1,6 +1,7 @@
 #include "form_builder.h"
 
 #include <algorithm>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -10,6 +11,13 @@
 namespace frame::qt {
 
 namespace {
+
+// Names the widget for assistive technology; an empty name leaves Qt's own.
+QWidget* Named(QWidget* widget, const std::string& accessibleName) {
+  if (!accessibleName.empty())
+    widget->setAccessibleName(QString::fromStdString(accessibleName));
+  return widget;
+}
 
 class Builder {
  public:
@@ -45,11 +53,13 @@ class Builder {
   QWidget* make(const PictureBoxControl& c, QWidget* parent) {
     auto* box = new PictureBoxWidget(c, parent);
     built_.drawingAreas[c.id.toString()] = box->drawingArea();
-    return box;
+    return Named(box, c.accessibleName);
   }
-  QWidget* make(const TextBoxControl& c, QWidget* parent) { return MakeTextBox(c, parent); }
+  QWidget* make(const TextBoxControl& c, QWidget* parent) {
+    return Named(MakeTextBox(c, parent), c.accessibleName);
+  }
   QWidget* make(const CommandButtonControl& c, QWidget* parent) {
-    return MakeCommandButton(c, parent);
+    return Named(MakeCommandButton(c, parent), c.accessibleName);
   }
   QWidget* make(const LabelControl& c, QWidget* parent) { return new LabelWidget(c, parent); }
   QWidget* make(const ShapeControl& c, QWidget* parent) { return new ShapeWidget(c, parent); }

@@ -54,6 +54,13 @@ void WidgetForm::setVisible(const ControlId& control, bool visible) {
   widget(control)->setVisible(visible);
 }
 
+// QWidget announces the change itself (a DescriptionChanged event, on AT-SPI a property change of
+// accessible-description), so a screen reader that is on the control hears the new drawing.
+void WidgetForm::setAccessibleDescription(const ControlId& control, std::string_view description) {
+  widget(control)->setAccessibleDescription(
+      QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size())));
+}
+
 Canvas& WidgetForm::canvas(const ControlId& pictureBox) {
   auto it = built_.drawingAreas.find(pictureBox.toString());
   if (it == built_.drawingAreas.end()) {

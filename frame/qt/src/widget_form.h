@@ -24,6 +24,7 @@ class WidgetForm : public Form {
   void setText(const ControlId& textBox, std::string_view text) override;
   void setVisible(const ControlId& control, bool visible) override;
   Canvas& canvas(const ControlId& pictureBox) override;
+  void setAccessibleDescription(const ControlId& control, std::string_view description) override;
 
   float screenWidth() const override;
   float screenHeight() const override;

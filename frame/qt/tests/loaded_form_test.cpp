@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <stdexcept>
 
 #include "frame/core/lesson_frame.h"
 #include "shown_form.h"
@@ -197,6 +199,24 @@ TEST_F(LoadedFormTest, TextsRoundTripInUtf8) {
   EXPECT_EQ(form.text({"Text1"}), "17,55 м");
 }
 
+// Names come from the description, a button without one is called by its caption, and the
+// handlers' descriptions reach the widget; neither changes a pixel.
+TEST_F(LoadedFormTest, AccessibleNamesAndDescriptionsReachTheWidgets) {
+  const QImage before = GrabPixels(loaded.window());
+  EXPECT_EQ(w("Text1")->accessibleName(), QString("Скорость V0, м/с"));
+  EXPECT_EQ(w("Pic1")->accessibleName(), QString("Рисунок"));
+  EXPECT_EQ(w("Cmd1")->accessibleName(), QString("Пуск: проба"));
+  EXPECT_EQ(w("Cmd2")->accessibleName(), QString());
+  QAccessibleInterface* cmd2 = QAccessible::queryAccessibleInterface(w("Cmd2"));
+  ASSERT_NE(cmd2, nullptr);
+  EXPECT_EQ(cmd2->text(QAccessible::Name), QString("Выход"));
+
+  loaded.form().setAccessibleDescription({"Pic1"}, "Тело на высоте 17,55 м");
+  EXPECT_EQ(w("Pic1")->accessibleDescription(), QString("Тело на высоте 17,55 м"));
+  EXPECT_EQ(GrabPixels(loaded.window()), before);
+  EXPECT_THROW(loaded.form().setAccessibleDescription({"Pic9"}, "нет"), std::invalid_argument);
+}
+
 TEST_F(LoadedFormTest, MoveAndPlaceOnScreenWorkInTwips) {
   Form& form = loaded.form();
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -248,8 +268,7 @@ TEST_F(ShownTestFormTest, TabCyclesThroughTheTabOrderBothWays) {
 
 TEST_F(ShownTestFormTest, FailureInClickIsPresentedAndTheWindowGoesOn) {
   shown.click({"Cmd1"});
-  ASSERT_EQ(shown.failureMessages(),
-            std::vector<std::string>{"Переполнение: проба"});
+  ASSERT_EQ(shown.failureMessages(), std::vector<std::string>{"Переполнение: проба"});
   EXPECT_EQ(shown.loaded().form().text({"Text1"}), "нажато");  // the step before the failure stays
   EXPECT_TRUE(shown.window()->isVisible());
   EXPECT_FALSE(shown.loaded().unloaded());

@@ -10,6 +10,7 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/qt/loaded_form.h"
@@ -170,6 +171,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailingPress{"AllEmpty", "", "", "", frame::FailureKind::Overflow},
                     FailingPress{"CommaTime", "1", "2", "0,5", frame::FailureKind::DivisionByZero}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader calls each box by its row's caption and unit and each button by its caption.
+TEST(SidetossWindowTest, BoxesAndButtonsAreNamedForScreenReaders) {
+  Window window;
+  const std::pair<const char*, const char*> names[] = {
+      {"Text1", "Высота h, м"},
+      {"Text2", "Горизонтальная дальность полета s, м"},
+      {"Text3", "Время полета t, с"},
+      {"Text4", "Начальная скорость тела V0, м/с"},
+      {"Text5", "Конечная скорость тела V, м/с"},
+      {"Text6", "Начальная механическая энергия E0, Дж/кг"},
+      {"Text7", "Конечная механическая энергия E, Дж/кг"},
+      {"Cmd1", "Считать"},
+      {"Cmd2", "Выход"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(window.widget({control})->accessibleName(), QString(name)) << control;
+}
 
 // Run with a Russian system locale (see CMakeLists.txt): the results show the decimal comma,
 // while the inputs are still read with the point.

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/qt/loaded_form.h"
@@ -217,6 +218,31 @@ TEST(StartedWindowTest, OverflowWritesTheTextsDrawsNoBarAndKeepsTheWindowWorking
   EXPECT_EQ(window.textBox({"Text3"})->text(), "15");
   EXPECT_EQ(window.textBox({"Text2"})->text(), "10");
   EXPECT_GT(CountPixels(window.pixels({"Pic2"}), kDarkRed), 0);
+}
+
+// A screen reader calls each box by its row's caption and unit and each button by its caption;
+// the canvases tell what the last Start drew, with the numbers as the boxes show them.
+TEST(AccessibilityTest, ControlsAreNamedAndTheCanvasesDescribeTheLastStart) {
+  Window window;
+  const std::pair<const char*, const char*> names[] = {
+      {"Text1", "Начальная скорость V0, м/с"},
+      {"Text4", "Время t, с"},
+      {"Text3", "Высота H, м"},
+      {"Text2", "Скорость V, м/с"},
+      {"Cmd1", "Пуск"},
+      {"Cmd2", "Выход"},
+      {"Pic1", "Рисунок: тело и шкала высоты"},
+      {"Pic2", "Рисунок: столбцы энергии"},
+  };
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(window.widget({control})->accessibleName(), QString(name)) << control;
+  EXPECT_EQ(window.widget({"Pic1"})->accessibleDescription(), QString());
+
+  window.start("20", "1.5");
+  EXPECT_EQ(window.widget({"Pic1"})->accessibleDescription(), QString("Тело на высоте 18.75 м"));
+  EXPECT_EQ(
+      window.widget({"Pic2"})->accessibleDescription(),
+      QString("Кинетическая энергия 12.5 Дж/кг, потенциальная 187.5 Дж/кг, полная 200 Дж/кг"));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ class Form {
   virtual void setVisible(const ControlId& control, bool visible) = 0;
   // The drawing of a picture box.
   virtual Canvas& canvas(const ControlId& pictureBox) = 0;
+  // What assistive technology reads out about a control beyond its name: for a picture box, what
+  // its drawing shows. Never shown; empty at start.
+  virtual void setAccessibleDescription(const ControlId& control, std::string_view description) = 0;
 
   // The whole screen.
   virtual float screenWidth() const = 0;

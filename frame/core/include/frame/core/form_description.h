@@ -41,6 +41,10 @@ struct Place {
 // painted controls of their container (labels, shapes, lines, images). Among siblings of the same
 // sort, the control listed first lies on top. No font means the platform's default font; no
 // foreColour the platform's default text colour.
+//
+// An accessibleName is what assistive technology (a screen reader) calls the control in place of
+// its look: a text box's row caption with its unit, "Время t, с". It is never shown; empty means
+// the platform's own (a button's caption, nothing for a text box or a picture box).
 
 struct FrameControl {
   ControlId id;
@@ -60,6 +64,7 @@ struct PictureBoxControl {
   bool border = true;                // the fixed single border, drawn sunken
   std::optional<Font> font;          // what Print writes in
   std::optional<Colour> foreColour;  // and in which colour; default the button-text colour
+  std::string accessibleName;
 };
 
 struct TextBoxControl {
@@ -70,6 +75,7 @@ struct TextBoxControl {
   std::optional<Font> font;
   Alignment alignment = Alignment::Left;
   std::string text;  // at start
+  std::string accessibleName;
 };
 
 struct CommandButtonControl {
@@ -80,6 +86,7 @@ struct CommandButtonControl {
   Colour backColour = SystemColour::ButtonFace;
   std::optional<Font> font;
   std::string caption;
+  std::string accessibleName;
 };
 
 struct LabelControl {

@@ -15,6 +15,7 @@ namespace frame {
 
 // A form without a display, for running handlers in tests: texts, visibility and canvases are
 // plain values, built from a description's controls; every call is checked against the controls.
+// Accessible descriptions are kept too, all empty at start.
 // The description's handlers come along, to be raised as the window would raise them.
 class FakeForm : public Form {
  public:
@@ -23,6 +24,7 @@ class FakeForm : public Form {
     for (const Control& control : description.controls) {
       const std::string key = IdOf(control).toString();
       visible_[key] = true;
+      descriptions_[key];
       if (const auto* box = std::get_if<TextBoxControl>(&control))
         texts_[key] = box->text;
       if (std::holds_alternative<PictureBoxControl>(control))
@@ -42,6 +44,10 @@ class FakeForm : public Form {
     log_.push_back((visible ? "Show " : "Hide ") + id.toString());
   }
   Canvas& canvas(const ControlId& id) override { return canvases_.at(id.toString()); }
+  void setAccessibleDescription(const ControlId& id, std::string_view description) override {
+    descriptions_.at(id.toString()) = std::string(description);
+    log_.push_back("Describe " + id.toString());
+  }
 
   float screenWidth() const override { return screenWidth_; }
   float screenHeight() const override { return screenHeight_; }
@@ -88,6 +94,9 @@ class FakeForm : public Form {
     texts_.at(id.toString()) = std::move(text);
   }
   bool isVisible(const ControlId& id) const { return visible_.at(id.toString()); }
+  const std::string& accessibleDescription(const ControlId& id) const {
+    return descriptions_.at(id.toString());
+  }
   void setScreen(float width, float height) {
     screenWidth_ = width;
     screenHeight_ = height;
@@ -100,7 +109,8 @@ class FakeForm : public Form {
   float left() const { return left_; }
   float top() const { return top_; }
   bool unloaded() const { return unloaded_; }
-  // "Text Text3", "Show Image1", "Hide Line2", "Move", "Unload", in the order they happened.
+  // "Text Text3", "Show Image1", "Hide Line2", "Describe Pic1", "Move", "Unload", in the order
+  // they happened.
   const std::vector<std::string>& log() const { return log_; }
   void clearLog() { log_.clear(); }
 
@@ -109,6 +119,7 @@ class FakeForm : public Form {
   std::vector<ClickBinding> clicks_;
   std::map<std::string, std::string> texts_;
   std::map<std::string, bool> visible_;
+  std::map<std::string, std::string> descriptions_;
   std::map<std::string, Canvas> canvases_;
   std::vector<std::string> log_;
   float screenWidth_ = 15360;  // 1024 x 768 pixels
