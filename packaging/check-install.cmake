@@ -1,0 +1,92 @@
+# cmake -DBUILD_DIR=<build> -DSTAGING=<root> -DEXPECTED=<list> -DBINDIR=.. -DDATADIR=..
+#       -DMANDIR=.. -DDOCDIR=.. -P check-install.cmake
+#
+# Installs the build with the prefix <root>/usr into an emptied <root> and checks what arrived:
+# exactly the files of the list (nothing missing, nothing extra), each PNG icon of the size its
+# folder names, and each desktop entry starting an installed program and naming an installed icon.
+cmake_minimum_required(VERSION 3.25)
+foreach(variable BUILD_DIR STAGING EXPECTED BINDIR DATADIR MANDIR DOCDIR)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "${variable} is not set")
+  endif()
+endforeach()
+
+set(prefix "${STAGING}/usr")
+file(REMOVE_RECURSE "${STAGING}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status}):\n${output}")
+endif()
+
+# The list, its folder names filled in.
+file(STRINGS "${EXPECTED}" listed REGEX "^[^#]")
+set(expected "")
+foreach(line IN LISTS listed)
+  string(CONFIGURE "${line}" path @ONLY)
+  list(APPEND expected "${path}")
+endforeach()
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
+
+set(problems "")
+set(missing ${expected})
+list(REMOVE_ITEM missing ${installed})
+set(extra ${installed})
+list(REMOVE_ITEM extra ${expected})
+foreach(path IN LISTS missing)
+  string(APPEND problems "  missing: ${path}\n")
+endforeach()
+foreach(path IN LISTS extra)
+  string(APPEND problems "  not in the list: ${path}\n")
+endforeach()
+foreach(path IN LISTS installed)
+  if(IS_SYMLINK "${prefix}/${path}")
+    string(APPEND problems "  a symbolic link: ${path}\n")
+  endif()
+endforeach()
+
+# A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23 (IHDR).
+foreach(path IN LISTS installed)
+  if(path MATCHES "/([0-9]+)x([0-9]+)/apps/[^/]+\\.png$")
+    set(want "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
+    file(READ "${prefix}/${path}" header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 8 width)
+    string(SUBSTRING "${header}" 40 8 height)
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+      string(APPEND problems "  not a PNG: ${path}\n")
+    elseif(NOT "${width}x${height}" STREQUAL want)
+      string(APPEND problems "  ${path} is ${width}x${height}\n")
+    endif()
+  endif()
+endforeach()
+
+# Each desktop entry runs an installed program and shows an installed icon of the hicolor theme.
+file(GLOB entries "${prefix}/${DATADIR}/applications/*.desktop")
+if(NOT entries)
+  string(APPEND problems "  no desktop entries installed\n")
+endif()
+foreach(entry IN LISTS entries)
+  get_filename_component(name "${entry}" NAME)
+  file(STRINGS "${entry}" exec REGEX "^Exec=")
+  file(STRINGS "${entry}" icon REGEX "^Icon=")
+  string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec "${exec}")
+  string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+  set(program "${prefix}/${BINDIR}/${exec}")
+  if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
+    string(APPEND problems "  ${name}: Exec=${exec} is not an installed program\n")
+  endif()
+  set(icons "${prefix}/${DATADIR}/icons/hicolor")
+  if(NOT EXISTS "${icons}/scalable/apps/${icon}.svg"
+     OR NOT EXISTS "${icons}/48x48/apps/${icon}.png")
+    string(APPEND problems "  ${name}: Icon=${icon} is not an installed icon\n")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "The installed tree under ${prefix} is not as expected:\n${problems}")
+endif()
+list(LENGTH installed count)
+message(STATUS "${count} files installed under ${prefix}, as listed")
