@@ -3,8 +3,11 @@
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+# `make package` builds the Debian package in a Release build of its own under /usr;
+# `make package-test` installs it into a fresh Debian 12 tree and starts both programs there.
+PACKAGE_BUILD ?= build-package
 
-.PHONY: all deps configure build run run-sidetoss test bench clean
+.PHONY: all deps configure build run run-sidetoss test bench package package-test clean
 
 all: build
 
@@ -31,6 +34,12 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
 	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
+
+package: deps
+	JOBS=$(JOBS) sh packaging/build-deb.sh $(PACKAGE_BUILD)
+
+package-test: package
+	sh tools/test-package-install.sh $(PACKAGE_BUILD)/energy-lessons_*.deb
 
 clean:
 	rm -rf $(BUILD)
