@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -52,16 +53,43 @@ std::pair<int, int> Span(int a, int b) {
   return {std::min(a, b), std::abs(b - a) + 1};
 }
 
+// Where a drawing area lies on the device it is painted on: its device pixels, and the world
+// transform under which one unit is one of them, (0, 0) the top-left corner of the first. At a
+// device pixel ratio of 1 that transform is the identity; at 1.5 or 2 the canvas is mapped onto
+// the device pixels themselves, so that lines are one device pixel wide and edges fall where the
+// user coordinates put them rather than on the corners of enlarged logical pixels.
+struct DevicePixels {
+  QTransform world;
+  int width = 0;
+  int height = 0;
+  double ratio = 1;  // device pixels to a logical pixel
+};
+
+DevicePixels DevicePixelsOf(const QPainter& painter, const QSize& logical, double ratio) {
+  const QTransform toDevice = painter.deviceTransform();
+  const QPointF from = toDevice.map(QPointF(0, 0));
+  const QPointF to = toDevice.map(QPointF(logical.width(), logical.height()));
+  // The raster engine fills a rectangle whose edges fall between device pixels from the rounded
+  // edges, so these are the pixels the background covers.
+  const int left = qRound(from.x());
+  const int top = qRound(from.y());
+  const QTransform world = QTransform::fromTranslate(left, top) * toDevice.inverted();
+  return {world, qRound(to.x()) - left, qRound(to.y()) - top, ratio};
+}
+
 class Replay {
  public:
-  Replay(QPainter& painter, const QWidget& area, QColor foreColour)
+  Replay(QPainter& painter, const DevicePixels& device, QColor foreColour)
       : painter_(painter),
-        area_(area),
+        device_(device),
         foreColour_(foreColour),
-        mapping_(CanvasMapping::Twips(area.width(), area.height())) {}
+        mapping_(CanvasMapping::Twips(device.width, device.height)) {
+    // Before any Scale the user units are twips: 15 to a logical pixel.
+    mapping_.x.pixels = mapping_.y.pixels = device.ratio;
+  }
 
   void operator()(const ScaleOp& op) {
-    mapping_ = CanvasMapping::FromScale(op, area_.width(), area_.height());
+    mapping_ = CanvasMapping::FromScale(op, device_.width, device_.height);
   }
 
   void operator()(const LineOp& op) {
@@ -70,7 +98,7 @@ class Replay {
     double bx = mapping_.x.position(op.x2);
     double by = mapping_.y.position(op.y2);
     // Off-area parts are cut first so that far-away ends keep the slope and fit in an int.
-    if (!ClipSegment(ax, ay, bx, by, -1, -1, area_.width(), area_.height()))
+    if (!ClipSegment(ax, ay, bx, by, -1, -1, device_.width, device_.height))
       return;
     const QPoint a(mapping_.x.pixelAt(ax), mapping_.y.pixelAt(ay));
     const QPoint b(mapping_.x.pixelAt(bx), mapping_.y.pixelAt(by));
@@ -106,16 +134,24 @@ class Replay {
     constexpr double kFar = 1 << 20;  // pixels: farther than any text can reach back from
     if (!(std::abs(x) < kFar && std::abs(y) < kFar))
       return;
-    painter_.setPen(foreColour_);
-    // Not clamped: text starting off the area may still reach into it.
+    // Not clamped: text starting off the area may still reach into it. The font is the box's in
+    // logical pixels, so the text is drawn in logical coordinates, its baseline on the device
+    // pixel row that many logical pixels (the ascent) below the top of the corner pixel.
     const QPoint corner(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
-    painter_.drawText(corner + QPoint(0, QFontMetrics(painter_.font()).ascent()),
-                      QString::fromStdString(op.text));
+    const QFont font = painter_.font();
+    const int ascent = static_cast<int>(
+        std::lround(QFontMetricsF(font, painter_.device()).ascent() * device_.ratio));
+    const QPointF baseline = device_.world.map(QPointF(corner + QPoint(0, ascent)));
+    painter_.save();
+    painter_.resetTransform();
+    painter_.setPen(foreColour_);
+    painter_.drawText(baseline, QString::fromStdString(op.text));
+    painter_.restore();
   }
 
  private:
   QPainter& painter_;
-  const QWidget& area_;
+  const DevicePixels& device_;
   QColor foreColour_;
   CanvasMapping mapping_;
 };
@@ -136,8 +172,10 @@ DrawingArea::DrawingArea(const PictureBoxControl& box, QWidget* parent)
 void DrawingArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), backColour_);
-  painter.setClipRect(rect());
-  Replay replay(painter, *this, foreColour_);
+  const DevicePixels device = DevicePixelsOf(painter, size(), devicePixelRatioF());
+  painter.setWorldTransform(device.world);
+  painter.setClipRect(0, 0, device.width, device.height);
+  Replay replay(painter, device, foreColour_);
   for (const CanvasOp& op : canvas_.operations())
     std::visit(replay, op);
 }

@@ -164,20 +164,23 @@ TEST_F(CanvasPixelsTest, ClsErasesTheDrawingAndKeepsTheControls) {
   EXPECT_EQ(image.pixelColor(98, 20), QColor(33, 89, 104));
 }
 
-TEST_F(CanvasPixelsTest, CrispAtTwoDevicePixelsPerPixel) {
+// At two device pixels to a logical pixel the canvas is mapped onto the device pixels: a box of
+// no size is one device pixel, and a half unit is one device pixel, which enlarged logical
+// pixels could not show.
+TEST_F(CanvasPixelsTest, DrawsOnTheDevicePixelsAtTwoToAPixel) {
   oneUnitAPixel();
   canvas().FilledBox(10, 20, 0, 0, kRed);
+  canvas().FilledBox(30.5f, 40.5f, 2, 1, kBlue);
   QWidget* area = loaded.drawingArea({"Pic1"});
   QImage image(area->size() * 2, QImage::Format_RGB32);
   image.setDevicePixelRatio(2);
   QPainter painter(&image);
   area->render(&painter);
   painter.end();
+  EXPECT_EQ(drawn(image, {10, 30, 20, 20}), QRect(20, 40, 1, 1));
   EXPECT_EQ(image.pixelColor(20, 40), QColor(Qt::red));
-  EXPECT_EQ(image.pixelColor(21, 41), QColor(Qt::red));
-  EXPECT_EQ(image.pixelColor(19, 40), kWhite);
-  EXPECT_EQ(image.pixelColor(22, 40), kWhite);
-  EXPECT_EQ(image.pixelColor(20, 42), kWhite);
+  // Columns 61 to 65, rows 81 to 83.
+  EXPECT_EQ(drawn(image, {50, 70, 30, 30}), QRect(QPoint(61, 81), QPoint(65, 83)));
 }
 
 }  // namespace
