@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "frame/qt/loaded_form.h"
@@ -6,10 +9,27 @@ namespace frame::qt {
 
 namespace {
 
+// A message box whose title and text Ctrl+C copies, so that a teacher can paste what went wrong
+// into a note (Qt does that only on Windows).
+class CopyableMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) {
+      QGuiApplication::clipboard()->setText(windowTitle() + QLatin1Char('\n') + text());
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+};
+
 // A modal message box in Russian, its one button included.
 void ShowCritical(QWidget* window, const QString& title, const std::string& message) {
-  QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message),
-                  QMessageBox::NoButton, window);
+  CopyableMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message),
+                         QMessageBox::NoButton, window);
   box.setDefaultButton(box.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole));
   box.exec();
 }

@@ -1,0 +1,351 @@
+"""End-to-end checks of both programs as a teacher and a pupil meet them: the real binaries in a
+private X session (Xvfb + openbox), typed into with the keyboard, clicked with the mouse, their
+results copied out through the clipboard, their windows inspected through the X properties the
+window manager reads, and their pixels read back from the screen.
+
+    /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+
+Expected results come from tools/generate-model-cases.py, the models worked out independently in
+Python. Exits 0 when every check passes; prints each failed check and exits 1 otherwise.
+"""
+
+import argparse
+import importlib.util
+import os
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+sys.path.insert(0, HERE)
+from xdriver import CheckFailed, Program  # noqa: E402
+from xsession import XSession  # noqa: E402
+
+SCREEN = (1280, 1024)
+PLACEMENT_TOLERANCE = 6  # pixels; the frame is estimated before the window is first shown
+
+
+def load_oracle():
+    path = os.path.join(HERE, "..", "tools", "generate-model-cases.py")
+    spec = importlib.util.spec_from_file_location("model_cases", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+ORACLE = load_oracle()
+
+
+def at(left_twips, top_twips):
+    """A point of the client area, in pixels, from a place in twips."""
+    return (left_twips // 15, top_twips // 15)
+
+
+class Checks:
+    def __init__(self):
+        self.failures = []
+        self.count = 0
+
+    def equal(self, what, actual, expected):
+        self.count += 1
+        if actual != expected:
+            self.failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+
+    def true(self, what, condition, detail=""):
+        self.count += 1
+        if not condition:
+            self.failures.append(f"{what}{': ' + detail if detail else ''}")
+
+
+def regional(text, lang):
+    """A result text as the program shows it under the regional settings of lang."""
+    return text.replace(".", ",") if lang.startswith("ru_") else text
+
+
+# --- what both windows share -------------------------------------------------------------------
+
+
+def check_window(checks, program, name, title, client_size):
+    checks.equal(f"{name}: title", program.title(), title)
+
+    flags, functions, decorations = program.property_numbers("_MOTIF_WM_HINTS")[:3]
+    # Bits of the Motif hints: functions 8 minimise, 16 maximise; decorations 32 minimise,
+    # 64 maximise; bit 1 of either means "all but the listed ones".
+    checks.true(f"{name}: Motif hints set functions and decorations", flags & 3 == 3, str(flags))
+    checks.true(f"{name}: no minimise or maximise function",
+                functions & 1 == 0 and functions & (8 | 16) == 0, hex(functions))
+    checks.true(f"{name}: no minimise or maximise decoration",
+                decorations & 1 == 0 and decorations & (32 | 64) == 0, hex(decorations))
+
+    hints = program.normal_hints()
+    checks.equal(f"{name}: minimum size", hints["minimum size"], client_size)
+    checks.equal(f"{name}: maximum size", hints["maximum size"], client_size)
+
+    left, top, width, height = program.geometry()
+    checks.equal(f"{name}: client size", (width, height), client_size)
+
+    # The form is centred across the screen and put a third of the free height down, by its outer
+    # size. The window manager's real frame is known only once the window is shown.
+    frame_left, frame_right, frame_top, frame_bottom = program.frame_extents()
+    outer_width = width + frame_left + frame_right
+    outer_height = height + frame_top + frame_bottom
+    expected = ((SCREEN[0] - outer_width) / 2, (SCREEN[1] - outer_height) / 3)
+    actual = (left - frame_left, top - frame_top)
+    checks.true(f"{name}: placement",
+                all(abs(a - e) <= PLACEMENT_TOLERANCE for a, e in zip(actual, expected)),
+                f"frame at {actual}, expected about {expected}")
+
+
+def check_message(checks, program, name, expected_text):
+    """The failure's message box: there, in Russian, closed with Return."""
+    boxes = []
+    deadline = time.monotonic() + 5
+    while not boxes and time.monotonic() < deadline:
+        boxes = program.message_boxes()
+        time.sleep(0.05)
+    checks.true(f"{name}: a message box opens", bool(boxes))
+    if not boxes:
+        return
+    box = boxes[0]
+    checks.equal(f"{name}: the message box's title", program.title(box), "Ошибка вычисления")
+    program.xdotool("windowactivate", "--sync", box, check=False)
+    program.settle(0.2)
+    # A message box copies its title and text with Ctrl+C.
+    copied = program.copy_from_focused()
+    checks.true(f"{name}: the message says {expected_text!r}", expected_text in copied, copied)
+    program.keys("Return")
+    program.settle(0.2)
+    checks.equal(f"{name}: the message box closes", program.message_boxes(), [])
+
+
+def check_exit(checks, name, start, close):
+    program = start()
+    try:
+        close(program)
+        status = program.wait_for_exit(1.0)
+        checks.equal(f"{name}: exit status within a second", status, 0)
+    finally:
+        program.stop()
+
+
+# --- uptoss ------------------------------------------------------------------------------------
+
+UPTOSS_V0 = at(360 + 2760 + 500, 120 + 720 + 300)  # Text1
+UPTOSS_T = at(360 + 2760 + 500, 120 + 1560 + 300)  # Text4
+UPTOSS_V = at(360 + 2760 + 1600, 3360 + 840 + 300)  # Text2
+UPTOSS_H = at(360 + 2760 + 1600, 3360 + 1680 + 300)  # Text3
+UPTOSS_START = at(360 + 1200, 6840 + 300)  # Cmd1 "Пуск"
+UPTOSS_EXIT = at(360 + 1200, 6840 + 2160 + 300)  # Cmd2 "Выход"
+
+# (V0 typed, t typed, V0 as read, t as read): a text box reads as far as the number goes.
+UPTOSS_CASES = [
+    ("20", "1.5", "20", "1.5"),
+    ("20", "1.2345", "20", "1.2345"),
+    ("20", "0.123456789", "20", "0.123456789"),
+    ("20", "2,5", "20", "2"),
+    ("-0.9", "0.5363", "-0.9", "0.5363"),
+    ("+2.30484E+22", "4.9962e-13", "+2.30484E+22", "4.9962e-13"),
+    ("1e20", "3", "1e20", "3"),
+]
+
+# Pixel colours of the Start command's drawing.
+RED = (255, 0, 0)
+DARK_RED = (192, 0, 0)
+DARK_BLUE = (0, 0, 128)
+BLACK = (0, 0, 0)
+
+
+def uptoss_start(program, V0, t):
+    program.type_into(*UPTOSS_V0, V0)
+    program.type_into(*UPTOSS_T, t)
+    program.click(*UPTOSS_START)
+    program.settle(0.15)
+
+
+def check_uptoss_scene(checks, image, lang):
+    """After V0 = 20, t = 1.5: H = 18.75, Ek = 12.5, Ep = 187.5, E = 200 J/kg.
+
+    Pic1 lies at (560, 24) with a 2-pixel border, so its drawing area of 413 x 245 starts at
+    (562, 26); Scale(-1, -5, 15, 30) maps x to floor((x + 1) * 413 / 16) and y to
+    floor((y + 5) * 7). The body spans y = 23 - H = 4.25 to 6.25: rows 64 to 78; at x = 7.5,
+    column 219. Pic2, without border, lies at (560, 272), 417 x 377; Scale(0, 0, 18, 220) maps
+    y to floor(y * 377 / 220). A bar rising from 220 by v reaches row floor((220 - v) * 377/220)
+    and goes down to the last row 376.
+    """
+    name = f"uptoss [{lang}] screenshot"
+    checks.equal(f"{name}: the body", image.run_in_column(562 + 219, RED, 26, 26 + 245),
+                 (26 + 64, 26 + 78))
+    checks.equal(f"{name}: the ground under the body", image.pixel(562 + 283, 26 + 210), BLACK)
+    bars = [("Ek", 34, DARK_RED, 355), ("Ep", 208, DARK_BLUE, 55), ("E", 347, BLACK, 34)]
+    for bar, column, colour, top_row in bars:
+        checks.equal(f"{name}: the {bar} bar", image.run_in_column(560 + column, colour, 272,
+                                                                  272 + 377),
+                     (272 + top_row, 272 + 376))
+
+
+def run_uptoss(checks, session, binary, lang, screenshots):
+    name = f"uptoss [{lang}]"
+    program = Program(session, binary, lang)
+    try:
+        check_window(checks, program, name, " ", (994, 682))
+        checks.equal(f"{name}: V0 at start", program.copy_from(*UPTOSS_V0), "20")
+
+        for V0, t, V0_read, t_read in UPTOSS_CASES:
+            expected = ORACLE.throw_row(V0_read, t_read)
+            uptoss_start(program, V0, t)
+            if ORACLE.OVERFLOW in expected[6:9]:
+                # An energy beyond the single range: both texts are written and the height
+                # scene drawn before the energies fail.
+                check_message(checks, program, f"{name} energy overflow for V0 {V0!r}",
+                              "Переполнение: результат слишком велик")
+            checks.equal(f"{name}: H for V0 {V0!r}, t {t!r}", program.copy_from(*UPTOSS_H),
+                         regional(expected[2], lang))
+            checks.equal(f"{name}: V for V0 {V0!r}, t {t!r}", program.copy_from(*UPTOSS_V),
+                         regional(expected[3], lang))
+
+        uptoss_start(program, "20", "1.5")
+        program.xdotool("mousemove", "0", "0")  # no pointer over the drawing
+        program.settle(0.2)
+        image = program.screenshot()
+        if screenshots:
+            image.save_png(os.path.join(screenshots, f"uptoss-{lang}.png"))
+        check_uptoss_scene(checks, image, lang)
+
+        # An H beyond the single range: the message, and the boxes keep the last results.
+        before = (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V))
+        uptoss_start(program, "20", "1e200")
+        check_message(checks, program, f"{name} H overflow", "Переполнение: результат слишком велик")
+        checks.equal(f"{name}: boxes after the overflow",
+                     (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V)), before)
+        checks.true(f"{name}: still running after the overflow", program.process.poll() is None)
+        uptoss_start(program, "20", "3")
+        checks.equal(f"{name}: usable after the overflow", program.copy_from(*UPTOSS_H), "15")
+
+        program.click(*UPTOSS_EXIT)
+        checks.equal(f"{name}: Выход ends with status 0 within a second",
+                     program.wait_for_exit(1.0), 0)
+    finally:
+        program.stop()
+
+
+# --- sidetoss ----------------------------------------------------------------------------------
+
+SIDETOSS_INPUTS = [at(200 + 7080 + 900, 120 + row + 300) for row in (600, 1320, 2040)]
+SIDETOSS_RESULTS = [at(200 + 7080 + 2500, 3480 + 600 + 300),  # Text4 V0
+                    at(200 + 7080 + 2500, 3480 + 1320 + 300),  # Text5 V
+                    at(200 + 3720 + 2500, 3480 + 2520 + 300),  # Text6 E0
+                    at(200 + 3720 + 2500, 3480 + 3480 + 300)]  # Text7 E
+SIDETOSS_CALCULATE = at(11520 + 1200, 360 + 300)  # Cmd1 "Считать"
+SIDETOSS_EXIT = at(11520 + 1200, 360 + 2280 + 300)  # Cmd2 "Выход"
+SIDETOSS_TITLE = "Закон сохранения энергии: эксперимент"
+
+# (typed h, s, t), (as read h, s, t)
+SIDETOSS_CASES = [
+    (("1", "1", "1"), ("1", "1", "1")),
+    (("1.2", "2", "0.5"), ("1.2", "2", "0.5")),
+    (("1,2", "2", "0.5"), ("1", "2", "0.5")),
+    (("0.85", "1.73", "0.42"), ("0.85", "1.73", "0.42")),
+    (("2.3541E-2", ".038101", "8290"), ("2.3541E-2", ".038101", "8290")),
+    (("", "2", ""), None),  # an empty t reads 0: division by zero, checked below
+]
+
+
+def sidetoss_calculate(program, texts):
+    for place, text in zip(SIDETOSS_INPUTS, texts):
+        program.type_into(*place, text)
+    program.click(*SIDETOSS_CALCULATE)
+    program.settle(0.15)
+
+
+def sidetoss_results(program):
+    return [program.copy_from(*place) for place in SIDETOSS_RESULTS]
+
+
+def run_sidetoss(checks, session, binary, lang):
+    name = f"sidetoss [{lang}]"
+    program = Program(session, binary, lang)
+    try:
+        check_window(checks, program, name, SIDETOSS_TITLE, (960, 578))
+        for typed, read in SIDETOSS_CASES:
+            if read is None:
+                continue
+            expected = ORACLE.experiment_row(*read)
+            sidetoss_calculate(program, typed)
+            checks.equal(f"{name}: results for {typed}", sidetoss_results(program),
+                         [regional(text, lang) for text in expected[3:7]])
+
+        before = sidetoss_results(program)
+        sidetoss_calculate(program, ("2", "2", "0"))
+        check_message(checks, program, f"{name} division by zero",
+                      "Деление на ноль: время полёта равно 0")
+        checks.equal(f"{name}: boxes after the division by zero", sidetoss_results(program),
+                     before)
+        checks.equal(f"{name}: inputs kept", [program.copy_from(*p) for p in SIDETOSS_INPUTS],
+                     ["2", "2", "0"])
+        checks.true(f"{name}: still running", program.process.poll() is None)
+        sidetoss_calculate(program, ("1", "1", "1"))
+        checks.equal(f"{name}: usable after the message", sidetoss_results(program)[0], "1")
+
+        program.click(*SIDETOSS_EXIT)
+        checks.equal(f"{name}: Выход ends with status 0 within a second",
+                     program.wait_for_exit(1.0), 0)
+    finally:
+        program.stop()
+
+
+def run_closing(checks, session, binaries):
+    """The title bar's close command, as a window manager sends it (WM_DELETE_WINDOW, here by
+    openbox's Alt+F4) and as `xdotool windowclose` does it (destroying the window)."""
+    for name, binary in binaries.items():
+        start = lambda: Program(session, binary, "C.UTF-8")  # noqa: E731
+        check_exit(checks, f"{name}: Alt+F4", start,
+                   lambda p: (p.xdotool("windowactivate", "--sync", p.window),
+                              p.keys("alt+F4")))
+        check_exit(checks, f"{name}: xdotool windowclose", start,
+                   lambda p: p.xdotool("windowclose", p.window))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--uptoss", required=True)
+    parser.add_argument("--sidetoss", required=True)
+    parser.add_argument("--screenshots", help="a folder for the screenshots taken")
+    parser.add_argument("--step", action="append",
+                        help="run only this step (uptoss-C, uptoss-ru, sidetoss-C, sidetoss-ru, "
+                             "closing); may be given more than once")
+    args = parser.parse_args()
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
+
+    checks = Checks()
+    steps = []
+    for short, lang in (("C", "C.UTF-8"), ("ru", "ru_RU.UTF-8")):
+        steps.append((f"uptoss-{short}",
+                      lambda s, lang=lang: run_uptoss(checks, s, args.uptoss, lang,
+                                                      args.screenshots)))
+        steps.append((f"sidetoss-{short}",
+                      lambda s, lang=lang: run_sidetoss(checks, s, args.sidetoss, lang)))
+    steps.append(("closing", lambda s: run_closing(
+        checks, s, {"uptoss": args.uptoss, "sidetoss": args.sidetoss})))
+
+    unknown = set(args.step or []) - {title for title, _ in steps}
+    if unknown:
+        parser.error(f"unknown steps: {sorted(unknown)}")
+    steps = [(title, step) for title, step in steps if not args.step or title in args.step]
+    for title, step in steps:
+        # A session of its own for each step: nothing one leaves behind reaches the next.
+        try:
+            with XSession(*SCREEN) as session:
+                step(session)
+        except (CheckFailed, Exception) as error:  # a step that cannot go on fails as a whole
+            checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
+
+    for failure in checks.failures:
+        print("FAILED:", failure)
+    print(f"{checks.count} checks, {len(checks.failures)} failed")
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
