@@ -39,7 +39,7 @@ package: deps
 	JOBS=$(JOBS) sh packaging/build-deb.sh $(PACKAGE_BUILD)
 
 package-test: package
-	sh tools/test-package-install.sh $(PACKAGE_BUILD)/energy-lessons_*.deb
+	/usr/bin/python3 tools/test-package-install.py $(PACKAGE_BUILD)/energy-lessons_*.deb
 
 clean:
 	rm -rf $(BUILD)
