@@ -91,23 +91,28 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
   return Qt::AlignLeft;
 }
 
+void FillPixelLine(QPainter& painter, QPoint from, QPoint to, const QColor& colour) {
+  const QRect pixels = QRect(from, to).normalized();
+  painter.fillRect(pixels.left(), pixels.top(), pixels.width(), pixels.height(), colour);
+}
+
 void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& colours) {
   const int l = rect.left();
   const int t = rect.top();
   const int r = rect.right();
   const int b = rect.bottom();
-  painter.setPen(colours.color(QPalette::Dark));
-  painter.drawLine(l, t, r - 1, t);
-  painter.drawLine(l, t, l, b - 1);
-  painter.setPen(colours.color(QPalette::Shadow));
-  painter.drawLine(l + 1, t + 1, r - 2, t + 1);
-  painter.drawLine(l + 1, t + 1, l + 1, b - 2);
-  painter.setPen(colours.color(QPalette::Light));
-  painter.drawLine(l, b, r, b);
-  painter.drawLine(r, t, r, b);
-  painter.setPen(colours.color(QPalette::Midlight));
-  painter.drawLine(l + 1, b - 1, r - 1, b - 1);
-  painter.drawLine(r - 1, t + 1, r - 1, b - 1);
+  const QColor dark = colours.color(QPalette::Dark);
+  FillPixelLine(painter, {l, t}, {r - 1, t}, dark);
+  FillPixelLine(painter, {l, t}, {l, b - 1}, dark);
+  const QColor shadow = colours.color(QPalette::Shadow);
+  FillPixelLine(painter, {l + 1, t + 1}, {r - 2, t + 1}, shadow);
+  FillPixelLine(painter, {l + 1, t + 1}, {l + 1, b - 2}, shadow);
+  const QColor light = colours.color(QPalette::Light);
+  FillPixelLine(painter, {l, b}, {r, b}, light);
+  FillPixelLine(painter, {r, t}, {r, b}, light);
+  const QColor midlight = colours.color(QPalette::Midlight);
+  FillPixelLine(painter, {l + 1, b - 1}, {r - 1, b - 1}, midlight);
+  FillPixelLine(painter, {r - 1, t + 1}, {r - 1, b - 1}, midlight);
 }
 
 }  // namespace frame::qt

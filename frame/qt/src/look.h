@@ -24,6 +24,11 @@ QColor ToQColor(Colour colour);
 QFont ToQFont(const std::optional<Font>& font);
 Qt::Alignment ToQtAlignment(Alignment alignment);
 
+// The logical pixels from one point to another on a row or a column, both ends included, as a
+// filled rectangle: at any device pixel ratio it covers exactly their device pixels, where a
+// one-pixel pen would be centred on the pixel edge and stray half a logical pixel.
+void FillPixelLine(QPainter& painter, QPoint from, QPoint to, const QColor& colour);
+
 // The classic sunken border two pixels wide around rect: shadow then dark shadow at the top and
 // left, light then highlight at the bottom and right. Text boxes and bordered picture boxes.
 constexpr int kSunkenBorderWidth = 2;
