@@ -8,7 +8,8 @@ Start-up: from just before the program is started until its window has first bee
 the X server has the picture (the programs report that moment themselves when
 LESSON_FIRST_PAINT_REPORT names a file; see frame/qt/src/first_paint_probe.h). The three programs
 run in turn, round after round, after one round that is not counted (it warms the disk and font
-caches). Memory: the peak resident size of each of those runs (ru_maxrss from wait4). Click
+caches). One more start of each, with fontconfig's cache empty, shows what a cold font cache
+costs. Memory: the peak resident size of each of those runs (ru_maxrss from wait4). Click
 response: bench/*_response presses the button of the real window many times and times each press
 until the results are repainted.
 """
@@ -38,13 +39,13 @@ class BenchError(RuntimeError):
     pass
 
 
-def start_once(program, env, timeout=30.0):
-    """Starts the program once; returns (ns to first paint, ru_maxrss in KiB, the probe's line)."""
+def start_once(command, env, timeout=30.0):
+    """Starts the program once; returns (ns to first paint, ru_maxrss in KiB, CPU time in ns)."""
     read_end, write_end = os.pipe()
     run_env = dict(env, LESSON_FIRST_PAINT_REPORT=f"/dev/fd/{write_end}")
     with tempfile.TemporaryFile() as errors:
         started = time.monotonic_ns()
-        process = subprocess.Popen([program], env=run_env, pass_fds=(write_end,),
+        process = subprocess.Popen(command, env=run_env, pass_fds=(write_end,),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=errors)
         os.close(write_end)
@@ -66,9 +67,24 @@ def start_once(program, env, timeout=30.0):
         error_text = errors.read().decode(errors="replace").strip()
     fields = dict(re.findall(r"(\w+)=(-?\d+)", report.decode()))
     if process.returncode != 0 or "first_paint_ns" not in fields:
-        raise BenchError(f"{program}: no first paint reported (status {process.returncode})"
+        raise BenchError(f"{' '.join(command)}: no first paint reported (status {process.returncode})"
                          + (f"\n{error_text}" if error_text else ""))
-    return int(fields["first_paint_ns"]) - started, usage.ru_maxrss, fields
+    cpu = round((usage.ru_utime + usage.ru_stime) * 1e9)
+    return int(fields["first_paint_ns"]) - started, usage.ru_maxrss, cpu
+
+
+def cold_fontconfig(env, folder):
+    """The session's environment with fontconfig's usual configuration but an empty cache of
+    its own in folder: the next program that needs fonts scans every font file first, as on a
+    machine where fc-cache has not run since fonts were installed."""
+    with open("/etc/fonts/fonts.conf") as system:
+        text = re.sub(r"\s*<cachedir[^>]*>[^<]*</cachedir>", "", system.read())
+    text = text.replace("</fontconfig>",
+                        f"\t<cachedir>{os.path.join(folder, 'cache')}</cachedir>\n</fontconfig>")
+    path = os.path.join(folder, "fonts.conf")
+    with open(path, "w") as conf:
+        conf.write(text)
+    return dict(env, FONTCONFIG_FILE=path)
 
 
 def quartiles(values):
@@ -119,22 +135,29 @@ def main():
     parser.add_argument("--clicks", type=int, default=1000, help="presses of each button")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    minimal = os.path.join(build, "bench/minimal_window")
     programs = {
-        "uptoss": os.path.join(build, "uptoss/app/uptoss"),
-        "sidetoss": os.path.join(build, "sidetoss/app/sidetoss"),
-        "minimal window": os.path.join(build, "bench/minimal_window"),
+        "uptoss": [os.path.join(build, "uptoss/app/uptoss")],
+        "sidetoss": [os.path.join(build, "sidetoss/app/sidetoss")],
+        "minimal window": [minimal],
+        # Not a target: what one line of text adds to the empty window.
+        "minimal window + 1 line of text": [minimal, "--text"],
     }
+    targeted = ("uptoss", "sidetoss")
     responders = {
         "uptoss": os.path.join(build, "bench/uptoss_response"),
         "sidetoss": os.path.join(build, "bench/sidetoss_response"),
     }
-    for path in list(programs.values()) + list(responders.values()):
+    for path in [command[0] for command in programs.values()] + list(responders.values()):
         if not os.access(path, os.X_OK):
             raise BenchError(f"{path} is missing: build the bench_binaries target first")
 
     startup = {name: [] for name in programs}
     peak = {name: [] for name in programs}
+    cpu = {name: [] for name in programs}
+    load = os.getloadavg()[0]
     responses = {}
+    cold = {}
     with XSession(1280, 1024) as session:
         env = session.env
         names = list(programs)
@@ -143,10 +166,14 @@ def main():
         for round_number in range(args.runs):
             shift = round_number % len(names)
             for name in names[shift:] + names[:shift]:
-                elapsed, maxrss, _ = start_once(programs[name], env)
+                elapsed, maxrss, cpu_ns = start_once(programs[name], env)
                 startup[name].append(elapsed)
                 peak[name].append(maxrss)
+                cpu[name].append(cpu_ns)
             print(f"start-up round {round_number + 1}/{args.runs}", file=sys.stderr)
+        for name in names:
+            with tempfile.TemporaryDirectory(prefix="bench-fontconfig-") as folder:
+                cold[name], _, _ = start_once(programs[name], cold_fontconfig(env, folder))
         for name, path in responders.items():
             print(f"clicking {name} {args.clicks} times", file=sys.stderr)
             result = subprocess.run([path, "--clicks", str(args.clicks)], env=env,
@@ -169,9 +196,25 @@ def main():
         [f"{ms(min(startup[n])):.1f} – {ms(max(startup[n])):.1f}" for n in columns])
     row("start-up, IQR (ms)",
         ["{:.1f} – {:.1f}".format(*(ms(q) for q in quartiles(startup[n]))) for n in columns])
+    def versus_baseline(name, value, limit):
+        # The two programs are held to the target; the baseline is 1 (or 0); the window with one
+        # line of text is shown for comparison only.
+        if name == "minimal window":
+            return value
+        return f"{value} {mark(limit())}" if name in targeted else value
+
     row("start-up ÷ minimal window",
-        [f"{medians[n] / base_startup:.2f} {mark(medians[n] / base_startup <= STARTUP_TARGET)}"
-         if n != "minimal window" else "1" for n in columns], f"≤ {STARTUP_TARGET}")
+        [versus_baseline(n, f"{medians[n] / base_startup:.2f}" if n != "minimal window" else "1",
+                         lambda n=n: medians[n] / base_startup <= STARTUP_TARGET)
+         for n in columns], f"≤ {STARTUP_TARGET}")
+
+    row("first start with fontconfig's cache cold (ms)", [f"{ms(cold[n]):.0f}" for n in columns])
+    cpu_medians = {name: statistics.median(cpu[name]) for name in columns}
+    row("start-up CPU time (user + sys), median (ms)",
+        [f"{ms(cpu_medians[n]):.1f}" for n in columns])
+    row("start-up CPU time ÷ minimal window",
+        [f"{cpu_medians[n] / cpu_medians['minimal window']:.2f}"
+         if n != "minimal window" else "1" for n in columns])
 
     def response_cell(name, statistic):
         if name not in responses:
@@ -189,8 +232,9 @@ def main():
     peaks = {name: statistics.median(peak[name]) for name in columns}
     row("peak resident size at first paint, median (MiB)", [f"{mib(peaks[n]):.1f}" for n in columns])
     row("above the minimal window (MiB)",
-        [f"{mib(peaks[n] - base_peak):+.1f} {mark(mib(peaks[n] - base_peak) <= MEMORY_TARGET_MIB)}"
-         if n != "minimal window" else "0" for n in columns], f"≤ {MEMORY_TARGET_MIB:g}")
+        [versus_baseline(n, f"{mib(peaks[n] - base_peak):+.1f}" if n != "minimal window" else "0",
+                         lambda n=n: mib(peaks[n] - base_peak) <= MEMORY_TARGET_MIB)
+         for n in columns], f"≤ {MEMORY_TARGET_MIB:g}")
     row(f"peak resident size after 1 / {args.clicks} presses (MiB)",
         [f"{mib(responses[n]['vm_hwm_kib_first_click']):.1f} / "
          f"{mib(responses[n]['vm_hwm_kib_end']):.1f}" if n in responses else "—"
@@ -205,7 +249,8 @@ def main():
     failures = sum(r["failures"] for r in responses.values())
     print(f"{args.runs} start-ups of each program, interleaved; {args.clicks} presses of each "
           f"button{'' if failures == 0 else f' ({failures} presented a failure)'}.")
-    print(f"Machine: {machine(responses['uptoss']['qt_version'])}.")
+    print(f"Machine: {machine(responses['uptoss']['qt_version'])}; load average "
+          f"{load:.1f} when the run began.")
     return 0
 
 
