@@ -8,7 +8,8 @@ process then finds the window through pyatspi, finds every input and result box 
 name, types the inputs through the EditableText interface, presses the button through the Action
 interface, reads the results and (uptoss) the canvases' descriptions back, and compares them with
 the worked cases of the README; it listens for the description changes the program announces.
-Last it presses Exit through the bus, and the program must end by itself.
+An overflow in uptoss must leave descriptions of only what was drawn, and its message box must be
+found and closed through the bus. Last the probe presses Exit, and the program must end by itself.
 
 Everything started here is stopped again by its process group, whether the checks passed, failed
 or raised. Exits 0 when every check passes; prints each failed check and exits 1 otherwise.
@@ -48,7 +49,13 @@ UPTOSS = {
          {"Text3": "31.25", "Text2": "0",
           "Pic1": "Тело на высоте 31.25 м",
           "Pic2": "Кинетическая энергия 0 Дж/кг, потенциальная 312.5 Дж/кг, полная 312.5 Дж/кг"}),
+        # Ek leaves the single range: both boxes and the height scene are done, no bar is drawn,
+        # and neither description keeps anything of the Start before.
+        ({"Text1": "1e20", "Text4": ""},
+         {"Text3": "0", "Text2": "1E+20", "Pic1": "Тело на высоте 0 м", "Pic2": ""}),
     ],
+    # The presses above that end in a failure, reported in a message box.
+    "failing": {2},
 }
 SIDETOSS = {
     "inputs": {"Text1": "Высота h, м", "Text2": "Горизонтальная дальность полета s, м",
@@ -66,9 +73,12 @@ SIDETOSS = {
         ({"Text1": "1", "Text2": "1", "Text3": "1"},
          {"Text4": "1", "Text5": "9.850888", "Text6": "10.3", "Text7": "48.52"}),
     ],
+    "failing": set(),
 }
 PROGRAMS = {"uptoss": UPTOSS, "sidetoss": SIDETOSS}
 EXIT_BUTTON = "Выход"
+FAILURE_TITLE = "Ошибка вычисления"  # the message box that reports a numeric failure
+FAILURE_BUTTON = "ОК"  # its one button, in Cyrillic letters
 
 
 # --- the probe: runs inside the program's session, talks to it through pyatspi ------------------
@@ -139,6 +149,17 @@ class Probe:
                 return app
         return None
 
+    def named(self, name):
+        """The controls of the program's windows with this name, as they are now."""
+        app = self.application()
+        found, pending = [], [app] if app is not None else []
+        while pending:
+            accessible = pending.pop()
+            if accessible.name == name:
+                found.append(accessible)
+            pending.extend(child for child in accessible if child is not None)
+        return found
+
     def find(self, names):
         """Waits for the window and finds each named control in it; False when one is missing."""
         def all_found():
@@ -202,7 +223,7 @@ def probe(program, pid):
 
     checks.equal("at start", shown(), layout["at_start"])
 
-    for typed, expected in layout["presses"]:
+    for number, (typed, expected) in enumerate(layout["presses"]):
         for control, text in typed.items():
             bus.type(inputs[control], text)
             checks.equal(f"{inputs[control]!r} after typing {text!r}", bus.text(inputs[control]),
@@ -210,14 +231,26 @@ def probe(program, pid):
         bus.announced.clear()
         bus.press(layout["button"])
         # The button clicks shortly after the action; the results follow at once.
-        finished = bus.pump(15, lambda: all(shown()[c] == v for c, v in expected.items()))
+        bus.pump(15, lambda: all(shown()[c] == v for c, v in expected.items()))
         now = shown()
         what = f"after pressing {layout['button']!r} with {typed}"
-        if not finished:
-            checks.equal(what, {c: now[c] for c in expected}, expected)
+        checks.equal(what, {c: now[c] for c in expected}, expected)
         for control, name in canvases.items():
             checks.true(f"{what}: {name!r} announces its new description",
                         bus.pump(5, lambda: bus.announced.get(name, 0) > 0))
+        if number in layout["failing"]:
+            # The failure is reported in a message box, which a screen reader can read and close.
+            reported = bus.pump(10, lambda: bool(bus.named(FAILURE_TITLE)))
+            if checks.true(f"{what}: a message box {FAILURE_TITLE!r} reports the failure",
+                           reported):
+                buttons = [b for b in bus.named(FAILURE_BUTTON)
+                           if b.getRoleName() == "push button"]
+                if checks.true(f"{what}: the message box has a button {FAILURE_BUTTON!r}",
+                               bool(buttons)):
+                    bus.controls[FAILURE_BUTTON] = buttons
+                    bus.press(FAILURE_BUTTON)
+                    checks.true(f"{what}: the message box closes",
+                                bus.pump(10, lambda: not bus.named(FAILURE_TITLE)))
 
     bus.press(EXIT_BUTTON)
     return checks
