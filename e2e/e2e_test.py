@@ -206,8 +206,11 @@ def run_uptoss(checks, session, binary, lang, screenshots):
 
         uptoss_start(program, "20", "1.5")
         program.xdotool("mousemove", "0", "0")  # no pointer over the drawing
-        program.settle(0.2)
         image = program.screenshot()
+        deadline = time.monotonic() + 3  # the repaint may lag on a busy machine
+        while image.pixel(562 + 219, 26 + 70) != RED and time.monotonic() < deadline:
+            time.sleep(0.1)
+            image = program.screenshot()
         if screenshots:
             image.save_png(os.path.join(screenshots, f"uptoss-{lang}.png"))
         check_uptoss_scene(checks, image, lang)

@@ -137,7 +137,13 @@ class Program:
         try:
             time.sleep(0.1)
             copy()
+            # The program takes the clipboard over once it has handled the keys; on a busy
+            # machine that can take a moment.
+            deadline = time.monotonic() + 3
             text = self.run("xclip", "-o", "-selection", "clipboard", check=False)
+            while text == sentinel and time.monotonic() < deadline:
+                time.sleep(0.05)
+                text = self.run("xclip", "-o", "-selection", "clipboard", check=False)
         finally:
             stop(holder)
         if text == sentinel:
