@@ -16,6 +16,7 @@ until the results are repainted.
 
 import argparse
 import json
+import math
 import os
 import platform
 import re
@@ -94,8 +95,7 @@ def quartiles(values):
 
 def percentile(values, p):
     ordered = sorted(values)
-    rank = max(0, min(len(ordered) - 1, round(p / 100 * len(ordered) + 0.5) - 1))
-    return ordered[rank]  # nearest rank
+    return ordered[max(0, math.ceil(p / 100 * len(ordered)) - 1)]  # nearest rank
 
 
 def machine(qt_version):
