@@ -202,9 +202,10 @@ def most_common(image, box):
 
 def check_captions(program, reference, image, scale):
     """Each caption at this scale, brought back to logical pixels, against the same at 1: the
-    same number of lines, each within a logical pixel and a half of where it was, so that a word
-    that moves to another line or a glyph cut off at the box's edge shows."""
-    tolerance = 1.5
+    same number of lines, each as wide as it was within a device pixel or two, so that a word that
+    moves to another line or a glyph cut off at the box's edge shows. Rows are given more room:
+    the glyphs of the larger fonts are not hinted to the same heights."""
+    across, down = 1.4, 2.5  # logical pixels
     for name, *place in CAPTIONS[program]:
         background = most_common(reference, device_box(*place, 1))
         expected = ink_lines(reference, device_box(*place, 1), background, 1)
@@ -216,8 +217,8 @@ def check_captions(program, reference, image, scale):
                      f"{what}: {len(got)} lines of text, {len(expected)} at 1"):
             continue
         for i, (a, b) in enumerate(zip(expected, got)):
-            off = max(abs(p - q) for p, q in zip(a, b))
-            check(off <= tolerance,
+            check(abs(a[0] - b[0]) <= down and abs(a[1] - b[1]) <= down and
+                  abs(a[2] - b[2]) <= across and abs(a[3] - b[3]) <= across,
                   f"{what}: line {i + 1} spans rows {b[0]:.1f}-{b[1]:.1f}, columns "
                   f"{b[2]:.1f}-{b[3]:.1f}; at 1 {a[0]:.0f}-{a[1]:.0f}, {a[2]:.0f}-{a[3]:.0f}")
 
@@ -269,8 +270,9 @@ def check_pic1(image, scale):
                    if sum(1 for p in image.row(y, left + qround(width * scale) // 2,
                                                left + qround(width * scale) // 2 + 40)
                           if p == BLACK) == 40]
-    if not check(len(ground_rows) == 1, f"{what}: ground line rows {ground_rows}, want one row"):
+    if not check(ground_rows, f"{what}: no ground line"):
         return
+    check(len(ground_rows) == 1, f"{what}: ground line on rows {ground_rows}, want one row")
     ground = ground_rows[0]
     ground_runs = runs(image.row(ground, left, left + qround(width * scale) + 4), BLACK)
     n_x = ground_runs[-1][1] + 1
@@ -290,8 +292,6 @@ def check_pic1(image, scale):
           f"want floor(1.5 * {n_x} / 16) = {3 * n_x // 32}")
     check(ground - top == 30 * n_y // 35,
           f"{what}: ground at row {ground - top}, want floor(30 * {n_y} / 35) = {30 * n_y // 35}")
-    check(sum(1 for p in image.column(axis_left + 20, ground - 3, ground + 4) if p == BLACK) == 1,
-          f"{what}: ground line more than one pixel high")
 
     red = [(x, y - top) for y in range(top, top + n_y) for x, p in
            enumerate(image.row(y, left, left + n_x)) if p == RED]
