@@ -36,7 +36,7 @@ PROBE_TIMEOUT = 120  # seconds for one program's probe, start-up included
 UPTOSS = {
     "inputs": {"Text1": "Начальная скорость V0, м/с", "Text4": "Время t, с"},
     "results": {"Text3": "Высота H, м", "Text2": "Скорость V, м/с"},
-    "canvases": {"Pic1": "Рисунок: тело и шкала высоты", "Pic2": "Рисунок: столбцы энергии"},
+    "canvases": {"Pic1": "Тело и шкала высоты", "Pic2": "Столбцы энергии"},
     "button": "Пуск",
     "at_start": {"Text1": "20", "Text4": "", "Text3": "", "Text2": "", "Pic1": "", "Pic2": ""},
     "presses": [
@@ -214,6 +214,8 @@ def probe(program, pid):
         checks.equal(f"role of {name!r}", bus.control(name).getRoleName(), "text")
     for name in (layout["button"], EXIT_BUTTON):
         checks.equal(f"role of {name!r}", bus.control(name).getRoleName(), "push button")
+    for name in canvases.values():
+        checks.equal(f"role of {name!r}", bus.control(name).getRoleName(), "image")
 
     def shown():
         values = {control: bus.text(name) for control, name in boxes.items()}

@@ -76,7 +76,7 @@ std::vector<frame::Control> Controls() {
                         .border = false,
                         .font = TimesBold(18),
                         .foreColour = kPlatformDefault,
-                        .accessibleName = "Рисунок: столбцы энергии"},
+                        .accessibleName = "Столбцы энергии"},
       PictureBoxControl{.id = Pic1,
                         .container = kForm,
                         .place = {8400, 360, 6255, 3735},
@@ -84,7 +84,7 @@ std::vector<frame::Control> Controls() {
                         .border = true,
                         .font = TimesBold(18),
                         .foreColour = kPlatformDefault,
-                        .accessibleName = "Рисунок: тело и шкала высоты"},
+                        .accessibleName = "Тело и шкала высоты"},
 
       // The buttons with their drop shadows, 120 twips to the right and below, and the credit.
       CommandButtonControl{.id = {"Cmd1"},

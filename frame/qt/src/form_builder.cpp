@@ -1,5 +1,7 @@
 #include "form_builder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -11,6 +13,14 @@
 namespace frame::qt {
 
 namespace {
+
+// A picture box is an image to assistive technology (AT-SPI "image"), read out by its name and
+// description; without this it would be a nameless kind of panel.
+QAccessibleInterface* PictureBoxAccessible(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<PictureBoxWidget*>(object))
+    return new QAccessibleWidget(box, QAccessible::Graphic);
+  return nullptr;
+}
 
 // Names the widget for assistive technology; an empty name leaves Qt's own.
 QWidget* Named(QWidget* widget, const std::string& accessibleName) {
@@ -89,6 +99,8 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
 }  // namespace
 
 BuiltForm BuildForm(const FormDescription& description) {
+  static const bool factoryInstalled = (QAccessible::installFactory(PictureBoxAccessible), true);
+  (void)factoryInstalled;
   BuiltForm built;
   built.window = std::make_unique<FormWindow>(description.window);
   Builder(description, built).buildChildren(ControlId{}, built.window.get());

@@ -205,6 +205,9 @@ TEST_F(LoadedFormTest, AccessibleNamesAndDescriptionsReachTheWidgets) {
   const QImage before = GrabPixels(loaded.window());
   EXPECT_EQ(w("Text1")->accessibleName(), QString("Скорость V0, м/с"));
   EXPECT_EQ(w("Pic1")->accessibleName(), QString("Рисунок"));
+  QAccessibleInterface* pic1 = QAccessible::queryAccessibleInterface(w("Pic1"));
+  ASSERT_NE(pic1, nullptr);
+  EXPECT_EQ(pic1->role(), QAccessible::Graphic);
   EXPECT_EQ(w("Cmd1")->accessibleName(), QString("Пуск: проба"));
   EXPECT_EQ(w("Cmd2")->accessibleName(), QString());
   QAccessibleInterface* cmd2 = QAccessible::queryAccessibleInterface(w("Cmd2"));
@@ -212,7 +215,7 @@ TEST_F(LoadedFormTest, AccessibleNamesAndDescriptionsReachTheWidgets) {
   EXPECT_EQ(cmd2->text(QAccessible::Name), QString("Выход"));
 
   loaded.form().setAccessibleDescription({"Pic1"}, "Тело на высоте 17,55 м");
-  EXPECT_EQ(w("Pic1")->accessibleDescription(), QString("Тело на высоте 17,55 м"));
+  EXPECT_EQ(pic1->text(QAccessible::Description), QString("Тело на высоте 17,55 м"));
   EXPECT_EQ(GrabPixels(loaded.window()), before);
   EXPECT_THROW(loaded.form().setAccessibleDescription({"Pic9"}, "нет"), std::invalid_argument);
 }

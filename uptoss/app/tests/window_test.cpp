@@ -231,8 +231,8 @@ TEST(AccessibilityTest, ControlsAreNamedAndTheCanvasesDescribeTheLastStart) {
       {"Text2", "Скорость V, м/с"},
       {"Cmd1", "Пуск"},
       {"Cmd2", "Выход"},
-      {"Pic1", "Рисунок: тело и шкала высоты"},
-      {"Pic2", "Рисунок: столбцы энергии"},
+      {"Pic1", "Тело и шкала высоты"},
+      {"Pic2", "Столбцы энергии"},
   };
   for (const auto& [control, name] : names)
     EXPECT_EQ(window.widget({control})->accessibleName(), QString(name)) << control;
