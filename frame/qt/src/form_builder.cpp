@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -99,8 +100,8 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
 }  // namespace
 
 BuiltForm BuildForm(const FormDescription& description) {
-  static const bool factoryInstalled = (QAccessible::installFactory(PictureBoxAccessible), true);
-  (void)factoryInstalled;
+  static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
+  std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
   BuiltForm built;
   built.window = std::make_unique<FormWindow>(description.window);
   Builder(description, built).buildChildren(ControlId{}, built.window.get());
