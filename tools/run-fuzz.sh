@@ -25,7 +25,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLESSON_GUI=O
   -DLESSON_WERROR=ON -DLESSON_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" --target fuzzers -j "$jobs"
 
-# Each target is named after its folder of seeds.
+# Each target is named after its folder of seeds. Those that read texts get a dictionary of
+# their pieces.
+text_targets=(fuzz_text_to_number fuzz_uptoss_start fuzz_sidetoss_calculate)
 targets=()
 for seeds in fuzz/corpus/*/; do
   targets+=("$(basename "$seeds")")
@@ -54,9 +56,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$work/corpus" "$work/artifacts"
   # The seeds, plus what earlier runs in this build directory added.
   cp fuzz/corpus/"$target"/* "$work/corpus/"
+  options=()
+  [[ " ${text_targets[*]} " == *" $target "* ]] && options+=(-dict=fuzz/number_texts.dict)
   status=0
   "$build/fuzz/$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+    -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${options[@]}" \
     "$work/corpus" >"$work/fuzz.log" 2>&1 || status=$?
   report "$target" "$work/fuzz.log" "$status"
 done
@@ -89,7 +93,7 @@ done
 ln -s text "$big/fuzz_text_to_number"
 
 echo "== texts of a megabyte, each within the timeout"
-for target in fuzz_text_to_number fuzz_uptoss_start fuzz_sidetoss_calculate; do
+for target in "${text_targets[@]}"; do
   work="$run_dir/$target"
   mkdir -p "$work"
   texts=("$big/$target"/*)
