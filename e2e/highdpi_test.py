@@ -103,14 +103,17 @@ def run(command, env, **kwargs):
     return subprocess.run(command, env=env, capture_output=True, text=True, timeout=30, **kwargs)
 
 
-def find_window(pid, env):
-    deadline = time.monotonic() + 20
+def find_window(process, env):
+    deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
-        found = run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env).stdout.split()
+        if process.poll() is not None:
+            raise RuntimeError(f"the program ended with status {process.returncode}")
+        found = run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                    env).stdout.split()
         if found:
             return found[0]
         time.sleep(0.1)
-    raise RuntimeError(f"no window of process {pid} appeared")
+    raise RuntimeError("no window appeared within 60 s")
 
 
 def client_size(window, env):
@@ -142,7 +145,7 @@ def screenshots(program, path, scale, session, save):
     env = dict(session.env, QT_SCALE_FACTOR=str(scale), LC_ALL="C.UTF-8")
     process = subprocess.Popen([path], env=env)
     try:
-        window = find_window(process.pid, env)
+        window = find_window(process, env)
         shots = [settled_screenshot(window, env)]
         if program == "uptoss":
             click(window, env, TEXT4, scale)
@@ -333,6 +336,26 @@ def check_pic2(image, scale):
     return found
 
 
+def check_pic1_border(image, scale):
+    """Pic1's sunken border, two logical pixels on each side, covers every device pixel between
+    the form and the drawing: no background shows through a line that strays half a pixel. (Its
+    bottom row lies under Pic2.)"""
+    what = f"uptoss at {scale}: Pic1's border"
+    x0, y0, width, height = PIC1[0] - 2, PIC1[1] - 2, PIC1[2] + 4, PIC1[3] + 4
+    outside = image.pixel(qround(x0 * scale) - 1, qround((y0 + height - 10) * scale))
+    row = qround((y0 + height - 10) * scale)  # below the ground and the height labels
+    column = qround((x0 + width - 40) * scale)
+    sides = {
+        "left": [(x, row) for x in range(qround(x0 * scale), qround((x0 + 2) * scale))],
+        "right": [(x, row) for x in range(qround((x0 + width - 2) * scale),
+                                          qround((x0 + width) * scale))],
+        "top": [(column, y) for y in range(qround(y0 * scale), qround((y0 + 2) * scale))],
+    }
+    for side, pixels in sides.items():
+        gaps = [p for p in pixels if image.pixel(*p) == outside]
+        check(not gaps, f"{what}: the form's colour {outside} at {gaps} on the {side}")
+
+
 def check_not_enlarged(scale, device, reference):
     """What a nearest-neighbour enlargement of the drawing at 1 would show differs from what is
     shown: lines as wide as the scale, and edges on the enlarged pixels' corners."""
@@ -366,17 +389,22 @@ def main():
             reference = None
             canvas_reference = None
             for scale in SCALES:
-                size, shots = screenshots(program, path, scale, session, args.save)
+                try:
+                    size, shots = screenshots(program, path, scale, session, args.save)
+                except (RuntimeError, subprocess.SubprocessError) as error:
+                    check(False, f"{program} at {scale}: {error}")
+                    continue
                 want = tuple(qround(c * scale) for c in CLIENT[program])
                 check(size == want, f"{program} at {scale}: client area {size}, want {want}")
                 check((shots[-1].width, shots[-1].height) == want,
                       f"{program} at {scale}: screenshot {shots[-1].width} x {shots[-1].height}")
                 if scale == 1:
                     reference = shots[-1]
-                else:
+                elif reference is not None:
                     check_captions(program, reference, shots[-1], scale)
                 if program == "uptoss":
                     pic1 = check_pic1(shots[-1], scale)
+                    check_pic1_border(shots[-1], scale)
                     check_pic2(shots[-1], scale)
                     if scale == 1:
                         canvas_reference = pic1

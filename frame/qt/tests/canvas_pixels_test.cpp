@@ -171,6 +171,7 @@ TEST_F(CanvasPixelsTest, DrawsOnTheDevicePixelsAtTwoToAPixel) {
   oneUnitAPixel();
   canvas().FilledBox(10, 20, 0, 0, kRed);
   canvas().FilledBox(30.5f, 40.5f, 2, 1, kBlue);
+  canvas().Line(100, 20, 120, 30, kBlack);
   QWidget* area = loaded.drawingArea({"Pic1"});
   QImage image(area->size() * 2, QImage::Format_RGB32);
   image.setDevicePixelRatio(2);
@@ -181,6 +182,13 @@ TEST_F(CanvasPixelsTest, DrawsOnTheDevicePixelsAtTwoToAPixel) {
   EXPECT_EQ(image.pixelColor(20, 40), QColor(Qt::red));
   // Columns 61 to 65, rows 81 to 83.
   EXPECT_EQ(drawn(image, {50, 70, 30, 30}), QRect(QPoint(61, 81), QPoint(65, 83)));
+  // A slanted line one device pixel wide: one pixel in each column it crosses.
+  for (int x = 200; x <= 240; ++x) {
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+      pixels += image.pixelColor(x, y) != kWhite ? 1 : 0;
+    EXPECT_EQ(pixels, 1) << "column " << x;
+  }
 }
 
 }  // namespace
