@@ -18,6 +18,8 @@ FormWindow::FormWindow(const WindowDescription& window)
       }) {
   setObjectName("Form1");
   setWindowTitle(QString::fromStdString(window.caption));
+  if (!window.accessibleName.empty())
+    setAccessibleName(QString::fromStdString(window.accessibleName));
   setFixedSize(PixelsFromTwips(window.clientWidth), PixelsFromTwips(window.clientHeight));
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (window.startUp == StartUpPosition::Manual) {

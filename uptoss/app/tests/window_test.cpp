@@ -236,6 +236,9 @@ TEST(AccessibilityTest, ControlsAreNamedAndTheCanvasesDescribeTheLastStart) {
   };
   for (const auto& [control, name] : names)
     EXPECT_EQ(window.widget({control})->accessibleName(), QString(name)) << control;
+  // The title bar is empty, so the window needs a name of its own.
+  EXPECT_EQ(window.window()->accessibleName(), QString("Бросок тела вертикально вверх"));
+  EXPECT_EQ(window.window()->windowTitle(), QString());
   EXPECT_EQ(window.widget({"Pic1"})->accessibleDescription(), QString());
 
   window.start("20", "1.5");

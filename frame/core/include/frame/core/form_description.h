@@ -64,7 +64,7 @@ struct PictureBoxControl {
   bool border = true;                // the fixed single border, drawn sunken
   std::optional<Font> font;          // what Print writes in
   std::optional<Colour> foreColour;  // and in which colour; default the button-text colour
-  std::string accessibleName;
+  std::string accessibleName{};
 };
 
 struct TextBoxControl {
@@ -75,7 +75,7 @@ struct TextBoxControl {
   std::optional<Font> font;
   Alignment alignment = Alignment::Left;
   std::string text;  // at start
-  std::string accessibleName;
+  std::string accessibleName{};
 };
 
 struct CommandButtonControl {
@@ -86,7 +86,7 @@ struct CommandButtonControl {
   Colour backColour = SystemColour::ButtonFace;
   std::optional<Font> font;
   std::string caption;
-  std::string accessibleName;
+  std::string accessibleName{};
 };
 
 struct LabelControl {
@@ -151,6 +151,8 @@ struct WindowDescription {
   StartUpPosition startUp = StartUpPosition::Manual;
   int designLeft = 0;  // client area's design position on the screen, twips
   int designTop = 0;
+  // What a screen reader calls the window; needed where the caption is empty.
+  std::string accessibleName{};
 };
 
 using Handler = std::function<void(Form&)>;
