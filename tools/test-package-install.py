@@ -151,7 +151,19 @@ def wait_for_window(session, process, program):
         if windows.split():
             return windows.split()[0]
         time.sleep(0.1)
-    raise Failure(f"{program}: no window mapped within {WINDOW_TIMEOUT:.0f} s")
+    # Say what there is: windows of the process that never became visible, and their state.
+    unmapped = xdotool(session, "search", "--pid", str(process.pid)).stdout.split()
+    states = [xwininfo_state(session, window) for window in unmapped]
+    raise Failure(f"{program}: no window mapped within {WINDOW_TIMEOUT:.0f} s "
+                  f"(windows of the process: {', '.join(states) or 'none'})")
+
+
+def xwininfo_state(session, window):
+    info = subprocess.run(["xwininfo", "-id", window], env=session.env, capture_output=True,
+                          text=True).stdout
+    fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+    return f"{window} {fields.get('Width', '?')}x{fields.get('Height', '?')} " \
+           f"{fields.get('Map State', '?')}"
 
 
 def run_program(session, tree, program):
