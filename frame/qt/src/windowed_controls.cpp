@@ -1,6 +1,8 @@
 #include "windowed_controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "look.h"
@@ -25,7 +27,7 @@ FrameWidget::FrameWidget(const FrameControl& frame, QWidget* parent)
   setGeometry(PixelRect(frame.place));
 }
 
-void FrameWidget::paintEvent(QPaintEvent*) {
+void FrameWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), backColour_);
   const QFontMetrics metrics(font());
@@ -37,10 +39,23 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   painter.drawRect(1, top + 1, width() - 2, height() - top - 2);
   if (caption_.isEmpty())
     return;
-  const QRect text(kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height());
+  // Most repaints of a frame are of a text box in it and leave the caption alone; laying out its
+  // text is most of what a paint costs, so it is measured once per font and drawn only when the
+  // caption is among what is repainted (drawText clips it to its rectangle).
+  if (captionWidth_ < 0)
+    captionWidth_ = metrics.horizontalAdvance(caption_);
+  const QRect text(kCaptionIndent, 0, captionWidth_, metrics.height());
+  if (!event->region().intersects(text))
+    return;
   painter.fillRect(text, backColour_);
   painter.setPen(foreColour_);
   painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange)
+    captionWidth_ = -1;
+  QWidget::changeEvent(event);
 }
 
 namespace {

@@ -19,9 +19,11 @@ class FrameWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QString caption_;
+  int captionWidth_ = -1;  // in pixels, in the current font; -1 until measured
   QColor backColour_;
   QColor foreColour_;
 };
