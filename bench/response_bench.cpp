@@ -86,8 +86,8 @@ int RunResponseBench(int argc, char** argv, ResponseBench bench) {
       [&](QWidget*, const std::string&) { ++failures; });
   form.show();
   QApplication::setActiveWindow(form.window());
-  if (!QTest::qWaitForWindowExposed(form.window())) {
-    std::fprintf(stderr, "the window was not exposed\n");
+  if (!QTest::qWaitForWindowExposed(form.window(), 20000)) {
+    std::fprintf(stderr, "the window was not exposed within 20 s\n");
     return 1;
   }
 

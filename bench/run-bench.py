@@ -176,8 +176,12 @@ def main():
                 cold[name], _, _ = start_once(programs[name], cold_fontconfig(env, folder))
         for name, path in responders.items():
             print(f"clicking {name} {args.clicks} times", file=sys.stderr)
-            result = subprocess.run([path, "--clicks", str(args.clicks)], env=env,
-                                    capture_output=True, text=True, timeout=600)
+            for _attempt in range(2):  # a second chance on a machine too busy to show a window
+                result = subprocess.run([path, "--clicks", str(args.clicks)], env=env,
+                                        capture_output=True, text=True, timeout=600)
+                if result.returncode == 0:
+                    break
+                print(f"{name}: {result.stderr.strip()}", file=sys.stderr)
             if result.returncode != 0:
                 raise BenchError(f"{path} failed: {result.stderr.strip()}")
             responses[name] = json.loads(result.stdout)
