@@ -62,10 +62,11 @@ struct DevicePixels {
   QTransform world;
   int width = 0;
   int height = 0;
-  double ratio = 1;  // device pixels to a logical pixel
+  double ratioX = 1;  // device pixels to a logical pixel, across and down
+  double ratioY = 1;
 };
 
-DevicePixels DevicePixelsOf(const QPainter& painter, const QSize& logical, double ratio) {
+DevicePixels DevicePixelsOf(const QPainter& painter, const QSize& logical) {
   const QTransform toDevice = painter.deviceTransform();
   const QPointF from = toDevice.map(QPointF(0, 0));
   const QPointF to = toDevice.map(QPointF(logical.width(), logical.height()));
@@ -74,7 +75,7 @@ DevicePixels DevicePixelsOf(const QPainter& painter, const QSize& logical, doubl
   const int left = qRound(from.x());
   const int top = qRound(from.y());
   const QTransform world = QTransform::fromTranslate(left, top) * toDevice.inverted();
-  return {world, qRound(to.x()) - left, qRound(to.y()) - top, ratio};
+  return {world, qRound(to.x()) - left, qRound(to.y()) - top, toDevice.m11(), toDevice.m22()};
 }
 
 class Replay {
@@ -85,7 +86,8 @@ class Replay {
         foreColour_(foreColour),
         mapping_(CanvasMapping::Twips(device.width, device.height)) {
     // Before any Scale the user units are twips: 15 to a logical pixel.
-    mapping_.x.pixels = mapping_.y.pixels = device.ratio;
+    mapping_.x.pixels = device.ratioX;
+    mapping_.y.pixels = device.ratioY;
   }
 
   void operator()(const ScaleOp& op) {
@@ -134,13 +136,13 @@ class Replay {
     constexpr double kFar = 1 << 20;  // pixels: farther than any text can reach back from
     if (!(std::abs(x) < kFar && std::abs(y) < kFar))
       return;
-    // Not clamped: text starting off the area may still reach into it. The font is the box's in
-    // logical pixels, so the text is drawn in logical coordinates, its baseline on the device
-    // pixel row that many logical pixels (the ascent) below the top of the corner pixel.
+    // Not clamped: text starting off the area may still reach into it. The box's font is sized in
+    // logical pixels, so the text is drawn in logical coordinates, its baseline the font's ascent
+    // (in whole device pixels) below the top of the corner pixel.
     const QPoint corner(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
     const QFont font = painter_.font();
     const int ascent = static_cast<int>(
-        std::lround(QFontMetricsF(font, painter_.device()).ascent() * device_.ratio));
+        std::lround(QFontMetricsF(font, painter_.device()).ascent() * device_.ratioY));
     const QPointF baseline = device_.world.map(QPointF(corner + QPoint(0, ascent)));
     painter_.save();
     painter_.resetTransform();
@@ -172,7 +174,7 @@ DrawingArea::DrawingArea(const PictureBoxControl& box, QWidget* parent)
 void DrawingArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), backColour_);
-  const DevicePixels device = DevicePixelsOf(painter, size(), devicePixelRatioF());
+  const DevicePixels device = DevicePixelsOf(painter, size());
   painter.setWorldTransform(device.world);
   painter.setClipRect(0, 0, device.width, device.height);
   Replay replay(painter, device, foreColour_);
