@@ -48,7 +48,7 @@ std::string FixedForm(const RoundedDecimal& rounded, std::string_view separator)
   const std::string& digits = rounded.digits;
   std::string text;
   if (rounded.exponent < 0) {
-    text = "0";
+    text.push_back('0');  // (assigning "0" trips a false -Wrestrict of GCC 12 at -O3)
     text += separator;
     text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
     text += digits;
