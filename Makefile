@@ -35,7 +35,8 @@ bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
 	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
 
-package: deps
+package:
+	@sh tools/install-deps.sh tools/debian-packages-packaging.txt
 	JOBS=$(JOBS) sh packaging/build-deb.sh $(PACKAGE_BUILD)
 
 package-test: package

@@ -1,13 +1,12 @@
 #!/bin/sh
-# Installs the Debian packages of tools/debian-packages.txt that are missing, through apt-get (as
-# root) or sudo apt-get; does nothing at all when every package is present. Then makes sure the
-# Russian locale exists, which the tests run under.
+# Installs the Debian packages of tools/debian-packages.txt, and of any further lists given as
+# arguments, that are missing, through apt-get (as root) or sudo apt-get; does nothing at all when
+# every package is present. Then makes sure the Russian locale exists, which the tests run under.
 set -eu
 here=$(dirname "$0")
-list="$here/debian-packages.txt"
 
 missing=""
-for package in $(grep -v '^#' "$list" | sed 's/#.*//'); do
+for package in $(cat "$here/debian-packages.txt" "$@" | grep -v '^#' | sed 's/#.*//'); do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   case "$status" in
     *"install ok installed"*) ;;
