@@ -255,6 +255,9 @@ def main():
           f"button{'' if failures == 0 else f' ({failures} presented a failure)'}.")
     print(f"Machine: {machine(responses['uptoss']['qt_version'])}; load average "
           f"{load:.1f} when the run began.")
+    if load > 1.0:
+        print("Other work was running: the timings, start-up above all, are longer and more "
+              "spread than on an idle machine.")
     return 0
 
 
