@@ -23,6 +23,7 @@ from xdriver import CheckFailed, Program  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 SCREEN = (1280, 1024)
+EXIT_WAIT = 5.0  # seconds
 PLACEMENT_TOLERANCE = 6  # pixels; the frame is estimated before the window is first shown
 
 
@@ -51,6 +52,15 @@ class Checks:
         self.count += 1
         if actual != expected:
             self.failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+
+    def exits_with_zero(self, what, program, since):
+        """The program ends with status 0. It should take well under a second; the time is
+        printed, and only a program that has not ended after EXIT_WAIT seconds fails, so that a
+        busy machine does not fail the test."""
+        status = program.wait_for_exit(EXIT_WAIT)
+        took = time.monotonic() - since
+        print(f"{what}: ended with status {status} after {took * 1000:.0f} ms")
+        self.equal(f"{what}: exit status", status, 0)
 
     def true(self, what, condition, detail=""):
         self.count += 1
@@ -122,9 +132,9 @@ def check_message(checks, program, name, expected_text):
 def check_exit(checks, name, start, close):
     program = start()
     try:
+        since = time.monotonic()
         close(program)
-        status = program.wait_for_exit(1.0)
-        checks.equal(f"{name}: exit status within a second", status, 0)
+        checks.exits_with_zero(name, program, since)
     finally:
         program.stop()
 
@@ -225,9 +235,9 @@ def run_uptoss(checks, session, binary, lang, screenshots):
         uptoss_start(program, "20", "3")
         checks.equal(f"{name}: usable after the overflow", program.copy_from(*UPTOSS_H), "15")
 
+        since = time.monotonic()
         program.click(*UPTOSS_EXIT)
-        checks.equal(f"{name}: Выход ends with status 0 within a second",
-                     program.wait_for_exit(1.0), 0)
+        checks.exits_with_zero(f"{name}: Выход", program, since)
     finally:
         program.stop()
 
@@ -290,9 +300,9 @@ def run_sidetoss(checks, session, binary, lang):
         sidetoss_calculate(program, ("1", "1", "1"))
         checks.equal(f"{name}: usable after the message", sidetoss_results(program)[0], "1")
 
+        since = time.monotonic()
         program.click(*SIDETOSS_EXIT)
-        checks.equal(f"{name}: Выход ends with status 0 within a second",
-                     program.wait_for_exit(1.0), 0)
+        checks.exits_with_zero(f"{name}: Выход", program, since)
     finally:
         program.stop()
 

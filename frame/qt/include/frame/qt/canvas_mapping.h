@@ -5,7 +5,7 @@
 namespace frame::qt {
 
 // How a picture box maps user coordinates to the pixels of its drawing area (the inside of its
-// border), one axis at a time, in logical pixels:
+// border), one axis at a time, in device pixels (the logical pixels at a ratio of 1):
 //
 //   position(u) = (u - origin) * pixels / units          (in double, multiplied before divided)
 //   pixel(u)    = floor(position(u))                     (clamped to -1 .. extent, see below)

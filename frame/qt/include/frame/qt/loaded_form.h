@@ -47,7 +47,8 @@ class LoadedForm {
   // its border.
   QWidget* widget(const ControlId& id) const;
   // The inside of a picture box's border, where its canvas is drawn and its controls are placed;
-  // nullptr for anything else. Its size in pixels is what frame::qt::CanvasMapping maps onto.
+  // nullptr for anything else. Its size in device pixels is what frame::qt::CanvasMapping maps
+  // onto.
   QWidget* drawingArea(const ControlId& pictureBox) const;
   // What the handlers see.
   Form& form();
