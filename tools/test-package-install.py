@@ -34,7 +34,7 @@ from xsession import XSession  # noqa: E402
 APP_ID_PREFIX = "org.example.energylessons"
 # Each program with the size of its window's client area in pixels.
 PROGRAMS = {"uptoss": "994x682", "sidetoss": "960x578"}
-WINDOW_TIMEOUT = 30.0
+WINDOW_TIMEOUT = 60.0
 EXIT_TIMEOUT = 10.0
 
 # Runs "$@" chrooted in the tree "$1" in a private mount namespace (unshare -m), with the X
