@@ -161,8 +161,17 @@ def main():
     with XSession(1280, 1024) as session:
         env = session.env
         names = list(programs)
-        for name in names:  # the round that is not counted
-            start_once(programs[name], env)
+        # The round that is not counted. Now and then openbox, just started, never maps the first
+        # window that asks; that start is given up after a while and made again.
+        for name in names:
+            for attempt in range(3):
+                try:
+                    start_once(programs[name], env, timeout=10.0)
+                    break
+                except BenchError as error:
+                    if attempt == 2:
+                        raise
+                    print(f"{error}; starting it again", file=sys.stderr)
         for round_number in range(args.runs):
             shift = round_number % len(names)
             for name in names[shift:] + names[:shift]:
