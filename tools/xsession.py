@@ -71,19 +71,19 @@ class XSession:
         self._wait_for(lambda: self._run_quietly(["xprop", "-root", "_XKB_RULES_NAMES"]),
                        "the X server")
         if self.window_manager:
-            openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+            # openbox announces itself on the root window before it is ready to manage windows,
+            # and a window mapped in that moment stays unmapped for good; the command given to
+            # --startup runs once it is ready.
+            ready = os.path.join(self._home.name, "openbox-ready")
+            openbox = subprocess.Popen(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
+                                       env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self._processes.append(openbox)
-            self._wait_for(self._window_manager_running, "openbox")
+            self._wait_for(lambda: os.path.exists(ready), "openbox")
 
     def _run_quietly(self, command):
         return subprocess.run(command, env=self.env, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL).returncode == 0
-
-    def _window_manager_running(self):
-        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                                capture_output=True, text=True)
-        return "window id" in result.stdout
 
     def _wait_for(self, ready, what, seconds=10.0):
         deadline = time.monotonic() + seconds
