@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "look.h"
 
@@ -33,10 +34,17 @@ void FrameWidget::paintEvent(QPaintEvent* event) {
   const QFontMetrics metrics(font());
   const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
   // Etched: a dark rectangle with a light one one pixel to the right and below.
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawRect(0, top, width() - 2, height() - top - 2);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(1, top + 1, width() - 2, height() - top - 2);
+  const int r = width() - 2;
+  const int b = height() - 2;
+  for (const auto& [offset, role] : {std::pair{0, QPalette::Dark}, std::pair{1, QPalette::Light}}) {
+    const QColor colour = palette().color(role);
+    const QPoint topLeft(offset, top + offset);
+    const QPoint bottomRight(r + offset, b + offset);
+    FillPixelLine(painter, topLeft, {bottomRight.x(), topLeft.y()}, colour);
+    FillPixelLine(painter, topLeft, {topLeft.x(), bottomRight.y()}, colour);
+    FillPixelLine(painter, {topLeft.x(), bottomRight.y()}, bottomRight, colour);
+    FillPixelLine(painter, {bottomRight.x(), topLeft.y()}, bottomRight, colour);
+  }
   if (caption_.isEmpty())
     return;
   // Most repaints of a frame are of a text box in it and leave the caption alone; laying out its
@@ -112,18 +120,14 @@ class GraphicalButton : public QPushButton {
     const QColor outerDark = colours.color(down ? QPalette::Light : QPalette::Shadow);
     const QColor innerLight = colours.color(down ? QPalette::Dark : QPalette::Midlight);
     const QColor innerDark = colours.color(down ? QPalette::Midlight : QPalette::Dark);
-    painter.setPen(outerLight);
-    painter.drawLine(0, 0, r - 1, 0);
-    painter.drawLine(0, 0, 0, b - 1);
-    painter.setPen(outerDark);
-    painter.drawLine(0, b, r, b);
-    painter.drawLine(r, 0, r, b);
-    painter.setPen(innerLight);
-    painter.drawLine(1, 1, r - 2, 1);
-    painter.drawLine(1, 1, 1, b - 2);
-    painter.setPen(innerDark);
-    painter.drawLine(1, b - 1, r - 1, b - 1);
-    painter.drawLine(r - 1, 1, r - 1, b - 1);
+    FillPixelLine(painter, {0, 0}, {r - 1, 0}, outerLight);
+    FillPixelLine(painter, {0, 0}, {0, b - 1}, outerLight);
+    FillPixelLine(painter, {0, b}, {r, b}, outerDark);
+    FillPixelLine(painter, {r, 0}, {r, b}, outerDark);
+    FillPixelLine(painter, {1, 1}, {r - 2, 1}, innerLight);
+    FillPixelLine(painter, {1, 1}, {1, b - 2}, innerLight);
+    FillPixelLine(painter, {1, b - 1}, {r - 1, b - 1}, innerDark);
+    FillPixelLine(painter, {r - 1, 1}, {r - 1, b - 1}, innerDark);
     const QRect inside = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
     painter.setPen(colours.color(QPalette::ButtonText));
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
