@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from highdpi_xwd import grab_window  # noqa: E402
+from xwd_image import grab_window  # noqa: E402
 from xsession import XSession  # noqa: E402
 
 SCALES = (1, 1.5, 2)  # 1 is the reference the others are compared with

@@ -1,13 +1,13 @@
 """Driving a real program in an X session as a user would: the keyboard and the mouse through
 xdotool (XTEST), the window's properties through xprop and xwininfo, the clipboard through
-xclip, and the screen through xwd."""
+xclip, and the screen through xwd (xwd_image)."""
 
-import os
 import re
 import signal
-import struct
 import subprocess
 import time
+
+from xwd_image import grab_window
 
 
 class CheckFailed(AssertionError):
@@ -155,9 +155,7 @@ class Program:
 
     # --- the screen ----------------------------------------------------------------------------
     def screenshot(self, window=None):
-        data = subprocess.run(["xwd", "-id", window or self.window, "-silent"], env=self.session.env,
-                              capture_output=True, check=True, timeout=30).stdout
-        return XwdImage(data)
+        return grab_window(window or self.window, self.session.env)
 
     # --- the end -------------------------------------------------------------------------------
     def wait_for_exit(self, seconds):
@@ -178,59 +176,3 @@ def stop(process):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-
-
-class XwdImage:
-    """A window dump of xwd in the ZPixmap format of a 24- or 32-bit TrueColor visual."""
-
-    def __init__(self, data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, _, pixmap_format, _, width, height = fields[:6]
-        byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-        red_mask, green_mask, blue_mask = fields[14:17]
-        colours = fields[19]
-        if pixmap_format != 2 or bits_per_pixel not in (24, 32):
-            raise CheckFailed(f"unexpected xwd format {pixmap_format}/{bits_per_pixel}")
-        self.width, self.height = width, height
-        self._order = "<" if byte_order == 0 else ">"
-        self._masks = (red_mask, green_mask, blue_mask)
-        self._stride = bytes_per_line
-        self._bytes = bits_per_pixel // 8
-        self._pixels = data[header_size + 12 * colours:]
-
-    def pixel(self, x, y):
-        start = y * self._stride + self._bytes * x
-        value = int.from_bytes(self._pixels[start:start + self._bytes],
-                               "little" if self._order == "<" else "big")
-        return tuple((value & mask) >> (mask & -mask).bit_length() - 1 for mask in self._masks)
-
-    def run_in_column(self, x, colour, top=0, bottom=None):
-        """The first and last row of column x that have the colour, or None."""
-        rows = [y for y in range(top, self.height if bottom is None else bottom)
-                if self.pixel(x, y) == colour]
-        return (rows[0], rows[-1]) if rows else None
-
-    def run_in_row(self, y, colour, left=0, right=None):
-        columns = [x for x in range(left, self.width if right is None else right)
-                   if self.pixel(x, y) == colour]
-        return (columns[0], columns[-1]) if columns else None
-
-    def save_png(self, path):
-        import zlib
-        raw = b"".join(b"\0" + b"".join(bytes(self.pixel(x, y)) for x in range(self.width))
-                       for y in range(self.height))
-
-        def chunk(kind, body):
-            return (struct.pack(">I", len(body)) + kind + body +
-                    struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n")
-            out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            out.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-            out.write(chunk(b"IEND", b""))
-
-
-def ensure_folder(path):
-    os.makedirs(path, exist_ok=True)
-    return path

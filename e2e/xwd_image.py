@@ -35,6 +35,12 @@ class Image:
         bottom = self.height if bottom is None else bottom
         return [self.pixel(x, y) for y in range(top, bottom)]
 
+    def run_in_column(self, x, colour, top=0, bottom=None):
+        """The first and last row between top and bottom of column x that have the colour, or
+        None."""
+        rows = [y for y, pixel in enumerate(self.column(x, top, bottom), top) if pixel == colour]
+        return (rows[0], rows[-1]) if rows else None
+
     def crop(self, left, top, width, height):
         rows = [self.rgb[3 * (y * self.width + left):3 * (y * self.width + left + width)]
                 for y in range(top, top + height)]
