@@ -23,6 +23,7 @@
 #include "frame/core/text_to_number.h"
 #include "fuzz/fuzz_failure.h"
 #include "fuzz/input_texts.h"
+#include "fuzz/loaded_fake_form.h"
 #include "fuzz/result_text_check.h"
 #include "sidetoss/experiment_model.h"
 #include "sidetoss/form1.h"
@@ -87,27 +88,9 @@ Expected Expect(const std::vector<std::string>& texts, const std::string& contex
   return expected;
 }
 
-// Form1 as the program loads it, one for each separator, pressed again and again: a press sets
-// everything it uses afresh, so what an earlier input left must not matter.
-frame::FakeForm& LoadedForm(std::string_view separator) {
-  static const frame::FormDescription description = sidetoss::DescribeForm1();
-  static frame::FakeForm point = [] {
-    frame::FakeForm form(description);
-    form.load();
-    return form;
-  }();
-  static frame::FakeForm comma = [] {
-    frame::FakeForm form(description);
-    form.load();
-    form.setDecimalSeparator(",");
-    return form;
-  }();
-  return separator == "," ? comma : point;
-}
-
 void Press(const std::vector<std::string>& texts, std::string_view separator,
            const Expected& expected, const std::string& inputs) {
-  frame::FakeForm& form = LoadedForm(separator);
+  frame::FakeForm& form = fuzz::LoadedFakeForm(sidetoss::DescribeForm1, separator);
   for (std::size_t i = 0; i < kInputBoxes.size(); ++i)
     form.setTextForTest(kInputBoxes[i], texts[i]);
   for (const ControlId& box : kResultBoxes)

@@ -23,6 +23,7 @@
 #include "frame/core/text_to_number.h"
 #include "fuzz/fuzz_failure.h"
 #include "fuzz/input_texts.h"
+#include "fuzz/loaded_fake_form.h"
 #include "fuzz/result_text_check.h"
 #include "uptoss/form1.h"
 #include "uptoss/throw_model.h"
@@ -104,27 +105,9 @@ std::string FailureName(const std::optional<FailureKind>& failure) {
   return *failure == FailureKind::Overflow ? "an overflow" : "a division by zero";
 }
 
-// Form1 as the program loads it, one for each separator, pressed again and again: a press sets
-// everything it uses afresh, so what an earlier input left must not matter.
-frame::FakeForm& LoadedForm(std::string_view separator) {
-  static const frame::FormDescription description = uptoss::DescribeForm1();
-  static frame::FakeForm point = [] {
-    frame::FakeForm form(description);
-    form.load();
-    return form;
-  }();
-  static frame::FakeForm comma = [] {
-    frame::FakeForm form(description);
-    form.load();
-    form.setDecimalSeparator(",");
-    return form;
-  }();
-  return separator == "," ? comma : point;
-}
-
 void Press(const std::string& V0Text, const std::string& tText, std::string_view separator,
            const Expected& expected) {
-  frame::FakeForm& form = LoadedForm(separator);
+  frame::FakeForm& form = fuzz::LoadedFakeForm(uptoss::DescribeForm1, separator);
   form.setTextForTest(Text1, V0Text);
   form.setTextForTest(Text4, tText);
   form.setTextForTest(Text2, std::string(kUnwritten));
