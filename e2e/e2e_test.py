@@ -24,7 +24,7 @@ from xsession import XSession  # noqa: E402
 
 SCREEN = (1280, 1024)
 EXIT_WAIT = 5.0  # seconds
-PLACEMENT_TOLERANCE = 6  # pixels; the frame is estimated before the window is first shown
+PLACEMENT_TOLERANCE = 1  # pixel: twips and thirds round to whole pixels
 
 
 def load_oracle():

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "requested_frame_extents.h"
+
 namespace frame::qt {
 
 namespace {
@@ -84,6 +86,10 @@ QMargins WidgetForm::frame() const {
     if (!margins.isNull())
       return margins;
   }
+  if (!requestedFrame_)
+    requestedFrame_ = RequestedFrameExtents(*built_.window);
+  if (*requestedFrame_)
+    return **requestedFrame_;
   const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
   return {kEstimatedBorder, kEstimatedBorder + title, kEstimatedBorder, kEstimatedBorder};
 }
@@ -101,7 +107,17 @@ float WidgetForm::height() const {
 }
 
 void WidgetForm::move(float left, float top) {
-  built_.window->move(ToPixels(left), ToPixels(top));
+  const QPoint outer(ToPixels(left), ToPixels(top));
+  FormWindow& window = *built_.window;
+  if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created)) {
+    // Once its native window exists (asking the window manager for the frame creates it), Qt
+    // places a window that is not shown yet by its client area: put the client area inside the
+    // frame that is to come.
+    const QMargins margins = frame();
+    window.move(outer + QPoint(margins.left(), margins.top()));
+    return;
+  }
+  window.move(outer);
 }
 
 void WidgetForm::unload() {

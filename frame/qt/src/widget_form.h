@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <functional>
+#include <optional>
 
 #include "form_builder.h"
 #include "frame/core/form.h"
@@ -11,11 +13,12 @@ namespace frame::qt {
 // 15 to a pixel, rounded to the nearest.
 //
 // The window's outer size is its client area plus the frame the window manager puts around it.
-// On X11 that frame is known only once the window is shown; before (while Load places the window)
-// it is estimated as 4 pixels at the left, right and bottom and 4 + the style's title bar height
-// at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all, a little more
-// than openbox's 2 x 21, less than desktops with wide frames. Once the window is on screen with a
-// known frame, the frame itself counts.
+// On X11 Qt knows that frame only once the window is shown; before (while Load places the
+// window) the window manager is asked for it (_NET_REQUEST_FRAME_EXTENTS). Where it gives no
+// answer the frame is estimated as 4 pixels at the left, right and bottom and 4 + the style's
+// title bar height at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all,
+// a little more than openbox's 2 x 21, less than desktops with wide frames. Once the window is on
+// screen with a known frame, the frame itself counts.
 class WidgetForm : public Form {
  public:
   WidgetForm(BuiltForm& built, std::function<void()> unload);
@@ -41,6 +44,8 @@ class WidgetForm : public Form {
 
   BuiltForm& built_;
   std::function<void()> unload_;
+  // The window manager's answer before the first show, asked for once.
+  mutable std::optional<std::optional<QMargins>> requestedFrame_;
 };
 
 }  // namespace frame::qt
