@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -86,9 +87,13 @@ std::optional<QMargins> RequestedFrameExtents(QWidget& window) {
   do {
     const std::vector<std::uint32_t> frame =
         Cardinals(connection, native, extents, XCB_ATOM_CARDINAL, 4);
-    if (frame.size() == 4) {  // left, right, top, bottom
-      return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                      static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+    if (frame.size() == 4) {
+      // Left, right, top, bottom in device pixels; the form works in logical ones.
+      const qreal ratio = window.devicePixelRatioF();
+      const auto logical = [ratio](std::uint32_t pixels) {
+        return static_cast<int>(std::lround(pixels / ratio));
+      };
+      return QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
     }
     std::this_thread::sleep_for(2ms);
   } while (std::chrono::steady_clock::now() < deadline);
