@@ -25,6 +25,9 @@ FormWindow::FormWindow(const WindowDescription& window)
   if (window.startUp == StartUpPosition::Manual) {
     move(PixelsFromTwips(window.designLeft), PixelsFromTwips(window.designTop));
   }
+  // Asked now, while the controls are built, so that the answer is there when Load places the
+  // window.
+  frameRequest_.emplace(*this);
 }
 
 void FormWindow::showTitled() {

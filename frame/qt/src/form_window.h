@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "destroyed_window_watch.h"
 #include "frame/core/form_description.h"
+#include "frame_extents_request.h"
 
 namespace frame::qt {
 
@@ -20,6 +22,9 @@ class FormWindow : public QWidget {
   void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
   // Shows the window, its title bar empty when its title is.
   void showTitled();
+  // The frame the window manager has said it will draw, asked for when the window was made;
+  // nothing where it did not say.
+  std::optional<QMargins> requestedFrame() { return frameRequest_->answer(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,6 +34,7 @@ class FormWindow : public QWidget {
   QColor backColour_;
   std::function<void()> onClose_;
   DestroyedWindowWatch destroyedWatch_;
+  std::optional<FrameExtentsRequest> frameRequest_;
 };
 
 }  // namespace frame::qt

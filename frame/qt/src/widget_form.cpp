@@ -9,8 +9,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "requested_frame_extents.h"
-
 namespace frame::qt {
 
 namespace {
@@ -86,10 +84,8 @@ QMargins WidgetForm::frame() const {
     if (!margins.isNull())
       return margins;
   }
-  if (!requestedFrame_)
-    requestedFrame_ = RequestedFrameExtents(*built_.window);
-  if (*requestedFrame_)
-    return **requestedFrame_;
+  if (const std::optional<QMargins> requested = built_.window->requestedFrame())
+    return *requested;
   const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
   return {kEstimatedBorder, kEstimatedBorder + title, kEstimatedBorder, kEstimatedBorder};
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QMargins>
 #include <functional>
-#include <optional>
 
 #include "form_builder.h"
 #include "frame/core/form.h"
@@ -44,8 +42,6 @@ class WidgetForm : public Form {
 
   BuiltForm& built_;
   std::function<void()> unload_;
-  // The window manager's answer before the first show, asked for once.
-  mutable std::optional<std::optional<QMargins>> requestedFrame_;
 };
 
 }  // namespace frame::qt

@@ -1,4 +1,4 @@
-#include "requested_frame_extents.h"
+#include "frame_extents_request.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -49,39 +49,64 @@ std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t 
   return {values, values + length};
 }
 
-}  // namespace
+struct Atoms {
+  xcb_atom_t request;
+  xcb_atom_t extents;
+};
 
-std::optional<QMargins> RequestedFrameExtents(QWidget& window) {
+xcb_connection_t* X11Connection() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr)
-    return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  return x11 == nullptr ? nullptr : x11->connection();
+}
 
+xcb_window_t Root(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+std::optional<Atoms> OfferedAtoms(xcb_connection_t* connection) {
   const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
   const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
   const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
   if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || supported == XCB_ATOM_NONE)
     return std::nullopt;
   const std::vector<std::uint32_t> offered =
-      Cardinals(connection, root, supported, XCB_ATOM_ATOM, 4096);
+      Cardinals(connection, Root(connection), supported, XCB_ATOM_ATOM, 4096);
   if (std::find(offered.begin(), offered.end(), request) == offered.end())
     return std::nullopt;
+  return Atoms{request, extents};
+}
 
-  const auto native = static_cast<xcb_window_t>(window.winId());
+}  // namespace
+
+FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr)
+    return;
+  const std::optional<Atoms> atoms = OfferedAtoms(connection);
+  if (!atoms)
+    return;
   // The client message is 32 bytes on the wire, whatever the struct's padding.
   char message[32] = {};
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
-  event.window = native;
-  event.type = request;
+  event.window = static_cast<xcb_window_t>(window_.winId());
+  event.type = atoms->request;
   std::memcpy(message, &event, std::min(sizeof event, sizeof message));
-  xcb_send_event(connection, 0, root,
+  xcb_send_event(connection, 0, Root(connection),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  message);
   xcb_flush(connection);
+  sent_ = true;
+}
 
+std::optional<QMargins> FrameExtentsRequest::answer() {
+  if (!sent_ || answered_)
+    return frame_;
+  answered_ = true;
+  xcb_connection_t* connection = X11Connection();
+  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+  const auto native = static_cast<xcb_window_t>(window_.winId());
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 100ms;
   do {
@@ -89,20 +114,23 @@ std::optional<QMargins> RequestedFrameExtents(QWidget& window) {
         Cardinals(connection, native, extents, XCB_ATOM_CARDINAL, 4);
     if (frame.size() == 4) {
       // Left, right, top, bottom in device pixels; the form works in logical ones.
-      const qreal ratio = window.devicePixelRatioF();
+      const qreal ratio = window_.devicePixelRatioF();
       const auto logical = [ratio](std::uint32_t pixels) {
         return static_cast<int>(std::lround(pixels / ratio));
       };
-      return QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
+      frame_ = QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
+      return frame_;
     }
-    std::this_thread::sleep_for(2ms);
+    std::this_thread::sleep_for(1ms);
   } while (std::chrono::steady_clock::now() < deadline);
-  return std::nullopt;
+  return frame_;
 }
 
 #else
 
-std::optional<QMargins> RequestedFrameExtents(QWidget&) {
+FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window) {}
+
+std::optional<QMargins> FrameExtentsRequest::answer() {
   return std::nullopt;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace frame::qt {
+
+// The frame the window manager will put around a window that is not shown yet, asked for in
+// advance (_NET_REQUEST_FRAME_EXTENTS, which openbox, KWin, Xfwm and others answer by setting
+// _NET_FRAME_EXTENTS on the unmapped window). The request goes out when the object is made (it
+// creates the native window) and the answer takes the window manager a few milliseconds, so it
+// is best made early and read late. Nothing on other platforms or under a window manager that
+// does not offer the request.
+class FrameExtentsRequest {
+ public:
+  explicit FrameExtentsRequest(QWidget& window);
+
+  // The frame in logical pixels, waiting for it up to a tenth of a second the first time;
+  // nothing when no answer came.
+  std::optional<QMargins> answer();
+
+ private:
+  QWidget& window_;
+  bool sent_ = false;
+  bool answered_ = false;
+  std::optional<QMargins> frame_;
+};
+
+}  // namespace frame::qt
