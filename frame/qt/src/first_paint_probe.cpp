@@ -1,14 +1,11 @@
 #include "first_paint_probe.h"
 
-#include <fcntl.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -50,17 +47,13 @@ class FirstPaintProbe : public QObject {
  private:
   void report() {
     QGuiApplication::sync();  // one round trip: the server has drawn what was sent
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    const std::string line = "first_paint_ns=" + std::to_string(ns) +
-                             " vm_hwm_kib=" + std::to_string(StatusKib("VmHWM:")) +
-                             " vm_rss_kib=" + std::to_string(StatusKib("VmRSS:")) + "\n";
-    const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      [[maybe_unused]] const ssize_t written = write(fd, line.data(), line.size());
-      close(fd);
-    }
+    // steady_clock is CLOCK_MONOTONIC on Linux, the clock the benchmark starts its timer on.
+    const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    std::ofstream report(path_, std::ios::trunc);
+    report << "first_paint_ns=" << ns << " vm_hwm_kib=" << StatusKib("VmHWM:")
+           << " vm_rss_kib=" << StatusKib("VmRSS:") << "\n";
     QCoreApplication::exit(0);
   }
 
