@@ -29,9 +29,9 @@ PLACEMENT_TOLERANCE = 1  # pixel: twips and thirds round to whole pixels
 
 def load_oracle():
     path = os.path.join(HERE, "..", "tools", "generate-model-cases.py")
-    spec = importlib.util.spec_from_file_location("model_cases", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("model_cases", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
