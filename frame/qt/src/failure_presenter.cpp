@@ -10,7 +10,7 @@ namespace frame::qt {
 namespace {
 
 // A message box whose title and text Ctrl+C copies, so that a teacher can paste what went wrong
-// into a note (Qt does that only on Windows).
+// into a note (Qt's own message box does not, here).
 class CopyableMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
