@@ -96,23 +96,25 @@ void FillPixelLine(QPainter& painter, QPoint from, QPoint to, const QColor& colo
   painter.fillRect(pixels.left(), pixels.top(), pixels.width(), pixels.height(), colour);
 }
 
-void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& colours) {
+void DrawBevel(QPainter& painter, const QRect& rect, const BevelColours& colours) {
   const int l = rect.left();
   const int t = rect.top();
   const int r = rect.right();
   const int b = rect.bottom();
-  const QColor dark = colours.color(QPalette::Dark);
-  FillPixelLine(painter, {l, t}, {r - 1, t}, dark);
-  FillPixelLine(painter, {l, t}, {l, b - 1}, dark);
-  const QColor shadow = colours.color(QPalette::Shadow);
-  FillPixelLine(painter, {l + 1, t + 1}, {r - 2, t + 1}, shadow);
-  FillPixelLine(painter, {l + 1, t + 1}, {l + 1, b - 2}, shadow);
-  const QColor light = colours.color(QPalette::Light);
-  FillPixelLine(painter, {l, b}, {r, b}, light);
-  FillPixelLine(painter, {r, t}, {r, b}, light);
-  const QColor midlight = colours.color(QPalette::Midlight);
-  FillPixelLine(painter, {l + 1, b - 1}, {r - 1, b - 1}, midlight);
-  FillPixelLine(painter, {r - 1, t + 1}, {r - 1, b - 1}, midlight);
+  FillPixelLine(painter, {l, t}, {r - 1, t}, colours.outerTopLeft);
+  FillPixelLine(painter, {l, t}, {l, b - 1}, colours.outerTopLeft);
+  FillPixelLine(painter, {l + 1, t + 1}, {r - 2, t + 1}, colours.innerTopLeft);
+  FillPixelLine(painter, {l + 1, t + 1}, {l + 1, b - 2}, colours.innerTopLeft);
+  FillPixelLine(painter, {l, b}, {r, b}, colours.outerBottomRight);
+  FillPixelLine(painter, {r, t}, {r, b}, colours.outerBottomRight);
+  FillPixelLine(painter, {l + 1, b - 1}, {r - 1, b - 1}, colours.innerBottomRight);
+  FillPixelLine(painter, {r - 1, t + 1}, {r - 1, b - 1}, colours.innerBottomRight);
+}
+
+void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& colours) {
+  DrawBevel(painter, rect,
+            {colours.color(QPalette::Dark), colours.color(QPalette::Shadow),
+             colours.color(QPalette::Light), colours.color(QPalette::Midlight)});
 }
 
 }  // namespace frame::qt

@@ -29,6 +29,19 @@ Qt::Alignment ToQtAlignment(Alignment alignment);
 // one-pixel pen would be centred on the pixel edge and stray half a logical pixel.
 void FillPixelLine(QPainter& painter, QPoint from, QPoint to, const QColor& colour);
 
+// The colours of a border two pixels wide, outer ring and inner ring, each of its top and left
+// sides and of its bottom and right sides.
+struct BevelColours {
+  QColor outerTopLeft;
+  QColor innerTopLeft;
+  QColor outerBottomRight;
+  QColor innerBottomRight;
+};
+
+// A border two pixels wide just inside rect. Each ring's top and left sides stop a pixel short of
+// its far corners, which its bottom and right sides take.
+void DrawBevel(QPainter& painter, const QRect& rect, const BevelColours& colours);
+
 // The classic sunken border two pixels wide around rect: shadow then dark shadow at the top and
 // left, light then highlight at the bottom and right. Text boxes and bordered picture boxes.
 constexpr int kSunkenBorderWidth = 2;

@@ -113,21 +113,12 @@ class GraphicalButton : public QPushButton {
     painter.fillRect(rect(), face_);
     const QPalette& colours = palette();
     const bool down = isDown();
-    const int r = width() - 1;
-    const int b = height() - 1;
     // Outer ring, then inner ring: light above and to the left, dark below and to the right.
-    const QColor outerLight = colours.color(down ? QPalette::Shadow : QPalette::Light);
-    const QColor outerDark = colours.color(down ? QPalette::Light : QPalette::Shadow);
-    const QColor innerLight = colours.color(down ? QPalette::Dark : QPalette::Midlight);
-    const QColor innerDark = colours.color(down ? QPalette::Midlight : QPalette::Dark);
-    FillPixelLine(painter, {0, 0}, {r - 1, 0}, outerLight);
-    FillPixelLine(painter, {0, 0}, {0, b - 1}, outerLight);
-    FillPixelLine(painter, {0, b}, {r, b}, outerDark);
-    FillPixelLine(painter, {r, 0}, {r, b}, outerDark);
-    FillPixelLine(painter, {1, 1}, {r - 2, 1}, innerLight);
-    FillPixelLine(painter, {1, 1}, {1, b - 2}, innerLight);
-    FillPixelLine(painter, {1, b - 1}, {r - 1, b - 1}, innerDark);
-    FillPixelLine(painter, {r - 1, 1}, {r - 1, b - 1}, innerDark);
+    DrawBevel(painter, rect(),
+              {colours.color(down ? QPalette::Shadow : QPalette::Light),
+               colours.color(down ? QPalette::Dark : QPalette::Midlight),
+               colours.color(down ? QPalette::Light : QPalette::Shadow),
+               colours.color(down ? QPalette::Midlight : QPalette::Dark)});
     const QRect inside = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
     painter.setPen(colours.color(QPalette::ButtonText));
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
