@@ -18,8 +18,10 @@ if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
 
 if [ -n "$missing" ]; then
   echo "Installing Debian packages:$missing"
-  $as_root apt-get update
-  DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
+  # Another apt run (an unattended upgrade, a second build) may hold the lock: wait for it.
+  $as_root apt-get -o DPkg::Lock::Timeout=600 update
+  DEBIAN_FRONTEND=noninteractive $as_root apt-get -o DPkg::Lock::Timeout=600 install -y \
+    --no-install-recommends $missing
 fi
 
 if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
