@@ -6,8 +6,13 @@ JOBS ?= $(shell nproc)
 # `make package` builds the Debian package in a Release build of its own under /usr;
 # `make package-test` installs it into a fresh Debian 12 tree and starts both programs there.
 PACKAGE_BUILD ?= build-package
+# `make windows` builds both programs for Windows, their installer and zip into
+# $(WINDOWS_BUILD)/dist (the first time also Qt for Windows, into a cache outside the checkout);
+# `make windows-test` runs their tests under Wine (ctest label `windows`).
+WINDOWS_BUILD ?= build-windows
 
-.PHONY: all deps configure build run run-sidetoss test bench package package-test clean
+.PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
+	windows-test clean
 
 all: build
 
@@ -41,6 +46,13 @@ package:
 
 package-test: package
 	/usr/bin/python3 tools/test-package-install.py $(PACKAGE_BUILD)/energy-lessons_*.deb
+
+windows:
+	@sh tools/install-deps.sh tools/debian-packages-windows.txt
+	sh tools/build-windows.sh $(WINDOWS_BUILD) $(JOBS)
+
+windows-test: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
 
 clean:
 	rm -rf $(BUILD)

@@ -9,7 +9,8 @@ namespace frame::qt {
 
 // Tells when another program destroys the window outright (on X11, XDestroyWindow, as
 // `xdotool windowclose` does) instead of asking it to close. Without this the program would go
-// on running with no window to end it from. Does nothing on other platforms.
+// on running with no window to end it from. Does nothing on other platforms; on Windows another
+// program cannot destroy the window at all (only the thread that made a window can).
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
  public:
   DestroyedWindowWatch(const QWidget& window, std::function<void()> onDestroyed);

@@ -8,9 +8,22 @@
 
 namespace frame::qt {
 
+namespace {
+
+// A title, the system menu and the close button; no minimise or maximise button. On Windows also
+// no resizing frame, which Qt gives every other window there (WS_THICKFRAME), fixed size or not.
+constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowCloseButtonHint
+#ifdef Q_OS_WIN
+                                             | Qt::MSWindowsFixedSizeDialogHint
+#endif
+    ;
+
+}  // namespace
+
 FormWindow::FormWindow(const WindowDescription& window)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, kFormWindowFlags),
       backColour_(ToQColor(window.backColour)),
       destroyedWatch_(*this, [this] {
         if (onClose_)

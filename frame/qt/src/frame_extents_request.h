@@ -11,8 +11,9 @@ namespace frame::qt {
 // advance (_NET_REQUEST_FRAME_EXTENTS, which openbox, KWin, Xfwm and others answer by setting
 // _NET_FRAME_EXTENTS on the unmapped window). The request goes out when the object is made (it
 // creates the native window) and the answer takes the window manager a few milliseconds, so it
-// is best made early and read late. Nothing on other platforms or under a window manager that
-// does not offer the request.
+// is best made early and read late. On Windows the frame follows from the window's styles: the
+// object makes the native window, and Qt's frame for it is the answer. Nothing on other
+// platforms or under an X11 window manager that does not offer the request.
 class FrameExtentsRequest {
  public:
   explicit FrameExtentsRequest(QWidget& window);

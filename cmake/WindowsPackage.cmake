@@ -1,0 +1,113 @@
+# The Windows programs as they are shipped, and their tests under Wine:
+#   each program: WIN32 subsystem, linked statically (Qt, libstdc++, libgcc, winpthread) and
+#     stripped, with its icon, manifest and version information (packaging/windows/program.*.in);
+#   dist/uptoss.exe, dist/sidetoss.exe                     the two programs
+#   dist/energy-lessons-<version>-setup.exe                the installer (NSIS)
+#   dist/energy-lessons-<version>-windows.zip              both programs and a Russian read-me
+# and the tests labelled `windows`: the core and model tests (lesson_add_test), the programs'
+# imports, the end-to-end tests of e2e/ and the installer's round trip, each under Wine in a
+# private copy of a prefix made for the tests (tools/wine-prefix).
+include_guard(GLOBAL)
+
+set(LESSON_PACKAGE_NAME "energy-lessons")
+set(packaging "${CMAKE_SOURCE_DIR}/packaging")
+set(generated "${CMAKE_BINARY_DIR}/packaging")
+set(dist "${CMAKE_BINARY_DIR}/dist")
+set(icons "${packaging}/icons/hicolor")
+file(MAKE_DIRECTORY "${generated}" "${dist}")
+
+find_program(LESSON_ICOTOOL icotool REQUIRED)
+find_program(LESSON_MAKENSIS makensis REQUIRED)
+find_program(LESSON_ZIP zip REQUIRED)
+find_program(LESSON_OBJDUMP ${LESSON_MINGW_TRIPLE}-objdump REQUIRED)
+
+set(LESSON_PUBLISHER_RU "Команда «Уроки энергии»")
+set(LESSON_PUBLISHER_EN "Energy Lessons team")
+set(LESSON_PRODUCT_RU "Уроки энергии")
+set(LESSON_PRODUCT_EN "Energy lessons")
+set(LESSON_VERSION_DOTS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+set(LESSON_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0")
+
+# lesson_windows_program(<program> <id> <English name> <Russian name>)
+function(lesson_windows_program program id name_en name_ru)
+  set(LESSON_PROGRAM ${program})
+  set(LESSON_NAME_EN "${name_en}")
+  set(LESSON_NAME_RU "${name_ru}")
+  # The icon from the PNGs rendered from the program's SVG (tools/render-icons.sh); 256 pixels
+  # stored as PNG, as Windows Vista and later read it. Made when configuring: icotool is a
+  # dependency of this build, and a generated file is never out of step with the PNGs.
+  set(pngs "")
+  foreach(size 16 24 32 48 64)
+    list(APPEND pngs "${icons}/${size}x${size}/apps/${id}.png")
+  endforeach()
+  set(LESSON_ICON "${generated}/${program}.ico")
+  execute_process(COMMAND ${LESSON_ICOTOOL} --create --output=${LESSON_ICON} ${pngs}
+                          --raw=${icons}/256x256/apps/${id}.png
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pngs}
+               "${icons}/256x256/apps/${id}.png")
+  set(LESSON_MANIFEST "${generated}/${program}.manifest")
+  configure_file("${packaging}/windows/program.manifest.in" "${LESSON_MANIFEST}" @ONLY)
+  configure_file("${packaging}/windows/program.rc.in" "${generated}/${program}.rc" @ONLY)
+
+  target_sources(${program} PRIVATE "${generated}/${program}.rc")
+  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY "${dist}")
+  # -static: Qt's own libraries are static already; this takes libstdc++, libgcc and winpthread
+  # in too. -s strips. Sections nothing refers to are dropped.
+  target_link_options(${program} PRIVATE -static -s -Wl,--gc-sections)
+endfunction()
+
+lesson_windows_program(uptoss org.example.energylessons.uptoss "Vertical Throw" "Бросок вверх")
+lesson_windows_program(sidetoss org.example.energylessons.sidetoss
+                       "Horizontal Throw Experiment" "Бросок горизонтально")
+
+# The zip and the installer, from the programs as dist/ holds them.
+set(readme "${packaging}/windows/readme-ru.txt")
+set(zip "${dist}/${LESSON_PACKAGE_NAME}-${PROJECT_VERSION}-windows.zip")
+set(setup "${dist}/${LESSON_PACKAGE_NAME}-${PROJECT_VERSION}-setup.exe")
+add_custom_command(
+  OUTPUT "${zip}"
+  COMMAND ${CMAKE_COMMAND} -E rm -f "${zip}"
+  COMMAND ${LESSON_ZIP} -X -j -q "${zip}" "${dist}/uptoss.exe" "${dist}/sidetoss.exe" "${readme}"
+  DEPENDS uptoss sidetoss "${readme}"
+  COMMENT "Zipping both programs")
+add_custom_command(
+  OUTPUT "${setup}"
+  COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DDIST=${dist}
+          -DICON=${generated}/uptoss.ico -DREADME=${readme} -DOUTFILE=${setup}
+          "${packaging}/windows/installer.nsi"
+  DEPENDS uptoss sidetoss "${readme}" "${packaging}/windows/installer.nsi"
+  COMMENT "Making the installer")
+add_custom_target(windows_dist ALL DEPENDS "${zip}" "${setup}")
+
+# --- tests under Wine ---------------------------------------------------------------------------
+
+set(LESSON_SYSTEM_PYTHON /usr/bin/python3)
+add_test(NAME wine_prefix_make
+         COMMAND "${CMAKE_SOURCE_DIR}/tools/wine-prefix" make "${LESSON_WINE_TEMPLATE}")
+set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows
+                     TIMEOUT 300)
+
+# lesson_add_wine_script_test(<name> <command...>): a test of the programs, run in a private prefix.
+function(lesson_add_wine_script_test name)
+  add_test(NAME ${name} COMMAND ${LESSON_WINE_RUN} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600 FIXTURES_REQUIRED wine_prefix
+                       ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1")
+endfunction()
+
+# Both programs import only DLLs every Windows has.
+add_test(NAME windows_imports
+         COMMAND "${CMAKE_SOURCE_DIR}/tools/check-windows-imports.sh" ${LESSON_OBJDUMP}
+                 "${dist}/uptoss.exe" "${dist}/sidetoss.exe")
+set_tests_properties(windows_imports PROPERTIES LABELS windows)
+
+# The end-to-end steps of e2e/e2e_test.py that Wine can show, each in a session and prefix of its
+# own, so that ctest runs them side by side.
+foreach(step uptoss-C uptoss-ru sidetoss-C sidetoss-ru)
+  lesson_add_wine_script_test(windows_e2e_${step}
+    ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/e2e_test.py" --launcher wine
+    --uptoss "${dist}/uptoss.exe" --sidetoss "${dist}/sidetoss.exe" --step ${step})
+endforeach()
+
+lesson_add_wine_script_test(windows_installer
+  ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}")

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Fails when a Windows program imports a DLL that is not part of every Windows (such as the
+# mingw runtime's libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll, or a Qt DLL): each
+# program must run as the one file it is.
+#   tools/check-windows-imports.sh OBJDUMP PROGRAM.exe...
+set -eu
+objdump=$1
+shift
+# The system DLLs a static Qt Widgets program may use (msvcrt.dll is the C runtime of Windows).
+system_dlls=" advapi32.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
+ kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll shlwapi.dll
+ user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll "
+status=0
+for program in "$@"; do
+  imports=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
+  echo "$program imports:" $imports
+  for dll in $imports; do
+    case "$system_dlls" in
+      *" $dll "*) ;;
+      *) echo "$program imports $dll, which is not a Windows system DLL" >&2; status=1 ;;
+    esac
+  done
+done
+exit $status
