@@ -10,6 +10,7 @@ PACKAGE_BUILD ?= build-package
 # $(WINDOWS_BUILD)/dist (the first time also Qt for Windows, into a cache outside the checkout);
 # `make windows-test` runs their tests under Wine (ctest label `windows`).
 WINDOWS_BUILD ?= build-windows
+WINDOWS_CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
 	windows-test clean
@@ -49,7 +50,7 @@ package-test: package
 
 windows:
 	@sh tools/install-deps.sh tools/debian-packages-windows.txt
-	sh tools/build-windows.sh $(WINDOWS_BUILD) $(JOBS)
+	sh tools/build-windows.sh $(WINDOWS_BUILD) $(JOBS) $(WINDOWS_CMAKE_FLAGS)
 
 windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows

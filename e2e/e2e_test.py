@@ -4,6 +4,9 @@ results copied out through the clipboard, their windows inspected through the X 
 window manager reads, and their pixels read back from the screen.
 
     /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+                                     [--launcher COMMAND]
+
+--launcher starts each program through a command, such as `wine` for the Windows programs.
 
 Expected results come from tools/generate-model-cases.py, the models worked out independently in
 Python. Exits 0 when every check passes; prints each failed check and exits 1 otherwise.
@@ -12,6 +15,7 @@ Python. Exits 0 when every check passes; prints each failed check and exits 1 ot
 import argparse
 import importlib.util
 import os
+import shlex
 import sys
 import time
 import traceback
@@ -76,7 +80,7 @@ def regional(text, lang):
 # --- what both windows share -------------------------------------------------------------------
 
 
-def check_window(checks, program, name, title, client_size):
+def check_window(checks, program, name, title, client_size, placement=True):
     checks.equal(f"{name}: title", program.title(), title)
 
     flags, functions, decorations = program.property_numbers("_MOTIF_WM_HINTS")[:3]
@@ -94,6 +98,8 @@ def check_window(checks, program, name, title, client_size):
 
     left, top, width, height = program.geometry()
     checks.equal(f"{name}: client size", (width, height), client_size)
+    if not placement:
+        return
 
     # The form is centred across the screen and put a third of the free height down, by its outer
     # size. The window manager's real frame is known only once the window is shown.
@@ -147,6 +153,8 @@ UPTOSS_V = at(360 + 2760 + 1600, 3360 + 840 + 300)  # Text2
 UPTOSS_H = at(360 + 2760 + 1600, 3360 + 1680 + 300)  # Text3
 UPTOSS_START = at(360 + 1200, 6840 + 300)  # Cmd1 "Пуск"
 UPTOSS_EXIT = at(360 + 1200, 6840 + 2160 + 300)  # Cmd2 "Выход"
+# Label6, the transparent caption in the buttons' frame: (left, top, width, height) in pixels.
+UPTOSS_CAPTION = (*at(360 + 120, 6840 + 800), 2295 // 15, 1575 // 15)
 
 # (V0 typed, t typed, V0 as read, t as read): a text box reads as far as the number goes.
 UPTOSS_CASES = [
@@ -199,6 +207,7 @@ def run_uptoss(checks, session, binary, lang, screenshots):
     program = Program(session, binary, lang)
     try:
         check_window(checks, program, name, " ", (994, 682))
+        caption = program.screenshot().crop(*UPTOSS_CAPTION)
         checks.equal(f"{name}: V0 at start", program.copy_from(*UPTOSS_V0), "20")
 
         for V0, t, V0_read, t_read in UPTOSS_CASES:
@@ -224,6 +233,13 @@ def run_uptoss(checks, session, binary, lang, screenshots):
         if screenshots:
             image.save_png(os.path.join(screenshots, f"uptoss-{lang}.png"))
         check_uptoss_scene(checks, image, lang)
+        # A transparent label is painted over its parent's background each time: the caption
+        # looks the same after the Starts as before them (no glyphs painted over old ones).
+        after = image.crop(*UPTOSS_CAPTION)
+        differing = sum(after.rgb[i:i + 3] != caption.rgb[i:i + 3]
+                        for i in range(0, len(after.rgb), 3))
+        checks.true(f"{name}: the caption after the Starts as before", differing == 0,
+                    f"{differing} pixels differ")
 
         # An H beyond the single range: the message, and the boxes keep the last results.
         before = (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V))
@@ -324,6 +340,8 @@ def main():
     parser.add_argument("--uptoss", required=True)
     parser.add_argument("--sidetoss", required=True)
     parser.add_argument("--screenshots", help="a folder for the screenshots taken")
+    parser.add_argument("--launcher", default="",
+                        help="a command each program is started through, such as wine")
     parser.add_argument("--step", action="append",
                         help="run only this step (uptoss-C, uptoss-ru, sidetoss-C, sidetoss-ru, "
                              "closing); may be given more than once")
@@ -331,16 +349,19 @@ def main():
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
 
+    launcher = shlex.split(args.launcher)
+    uptoss = [*launcher, args.uptoss]
+    sidetoss = [*launcher, args.sidetoss]
     checks = Checks()
     steps = []
     for short, lang in (("C", "C.UTF-8"), ("ru", "ru_RU.UTF-8")):
         steps.append((f"uptoss-{short}",
-                      lambda s, lang=lang: run_uptoss(checks, s, args.uptoss, lang,
+                      lambda s, lang=lang: run_uptoss(checks, s, uptoss, lang,
                                                       args.screenshots)))
         steps.append((f"sidetoss-{short}",
-                      lambda s, lang=lang: run_sidetoss(checks, s, args.sidetoss, lang)))
+                      lambda s, lang=lang: run_sidetoss(checks, s, sidetoss, lang)))
     steps.append(("closing", lambda s: run_closing(
-        checks, s, {"uptoss": args.uptoss, "sidetoss": args.sidetoss})))
+        checks, s, {"uptoss": uptoss, "sidetoss": sidetoss})))
 
     unknown = set(args.step or []) - {title for title, _ in steps}
     if unknown:

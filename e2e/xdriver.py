@@ -18,13 +18,15 @@ class Program:
     """One running program and its top-level window."""
 
     def __init__(self, session, binary, lang):
+        """binary: the program's path, or a command that starts it (such as ["wine", path])."""
         self.session = session
         self.env = dict(session.env)
         for name in list(self.env):
             if name.startswith("LC_") or name == "LANGUAGE":
                 del self.env[name]
         self.env["LANG"] = lang
-        self.process = subprocess.Popen([binary], env=self.env, stdout=subprocess.DEVNULL,
+        command = [binary] if isinstance(binary, str) else list(binary)
+        self.process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
         self.window = self._wait_for_window()
 

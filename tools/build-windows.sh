@@ -2,19 +2,21 @@
 # Builds both programs for 64-bit Windows, their installer and their zip into BUILD (default
 # build-windows; the four files in BUILD/dist), against the static Qt that
 # tools/build-qt-windows.sh builds once per machine.
-#   tools/build-windows.sh [BUILD] [JOBS]
+#   tools/build-windows.sh [BUILD [JOBS [CMAKE_FLAGS...]]]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(dirname "$here")
 build=${1:-build-windows}
 jobs=${2:-$(nproc)}
+shift $(($# < 2 ? $# : 2))
 
-qt=$("$here/build-qt-windows.sh" "$jobs" | tail -n 1)
+# Builds Qt for Windows the first time (its output shown); then only names its folder.
+"$here/build-qt-windows.sh" "$jobs"
+qt=$("$here/build-qt-windows.sh" | tail -n 1)
 # Qt's own toolchain file finds the cross-built Qt and its host tools, and hands the compilers
 # over to the project's.
 cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-  ${LESSON_WINDOWS_CMAKE_FLAGS:-}
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" "$@"
 cmake --build "$build" -j "$jobs"
 ls -l "$build/dist"
