@@ -2,8 +2,10 @@
 # any target is made: sections for the link to drop, GoogleTest, and Wine to run the tests.
 include_guard(GLOBAL)
 
-# Sections per function and datum, so that the link drops what the programs do not use.
+# Sections per function and datum, so that the link drops what the programs do not use. Every
+# program, the test programs too, links the C++ runtime statically: it runs as the one file it is.
 add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-static)
 
 # There is no GoogleTest for mingw to find: it is built here, with the cross compiler, from the
 # source Debian ships (package googletest). Defines GTest::gtest and GTest::gtest_main.

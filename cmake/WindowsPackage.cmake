@@ -51,13 +51,14 @@ function(lesson_windows_program program id name_en name_ru)
   configure_file("${packaging}/windows/program.rc.in" "${generated}/${program}.rc" @ONLY)
 
   target_sources(${program} PRIVATE "${generated}/${program}.rc")
-  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON RUNTIME_OUTPUT_DIRECTORY "${dist}")
-  # -static: Qt's own libraries are static already; this takes libstdc++, libgcc and winpthread
-  # in too. -s strips. Sections nothing refers to are dropped.
-  target_link_options(${program} PRIVATE -static -s -Wl,--gc-sections)
+  set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON
+                                              RUNTIME_OUTPUT_DIRECTORY "${dist}")
+  # Stripped (-s); sections nothing refers to are dropped.
+  target_link_options(${program} PRIVATE -s -Wl,--gc-sections)
 endfunction()
 
-lesson_windows_program(uptoss org.example.energylessons.uptoss "Vertical Throw" "Бросок вверх")
+lesson_windows_program(uptoss org.example.energylessons.uptoss
+                       "Vertical Throw" "Бросок вверх")
 lesson_windows_program(sidetoss org.example.energylessons.sidetoss
                        "Horizontal Throw Experiment" "Бросок горизонтально")
 
@@ -102,10 +103,12 @@ add_test(NAME windows_imports
 set_tests_properties(windows_imports PROPERTIES LABELS windows)
 
 # The end-to-end steps of e2e/e2e_test.py that Wine can show, each in a session and prefix of its
-# own, so that ctest runs them side by side.
-foreach(step uptoss-C uptoss-ru sidetoss-C sidetoss-ru)
+# own, so that ctest runs them side by side. Where a window opens is printed, not checked: the
+# program places it by the frame Windows would draw (Wine's), and openbox draws its own.
+foreach(step uptoss-C uptoss-ru sidetoss-C sidetoss-ru closing-by-window-manager)
   lesson_add_wine_script_test(windows_e2e_${step}
-    ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/e2e_test.py" --launcher wine
+    ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/e2e_test.py"
+    --launcher wine --placement printed
     --uptoss "${dist}/uptoss.exe" --sidetoss "${dist}/sidetoss.exe" --step ${step})
 endforeach()
 

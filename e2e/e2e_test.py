@@ -80,7 +80,7 @@ def regional(text, lang):
 # --- what both windows share -------------------------------------------------------------------
 
 
-def check_window(checks, program, name, title, client_size, placement=True):
+def check_window(checks, program, name, title, client_size, placement="checked"):
     checks.equal(f"{name}: title", program.title(), title)
 
     flags, functions, decorations = program.property_numbers("_MOTIF_WM_HINTS")[:3]
@@ -98,8 +98,6 @@ def check_window(checks, program, name, title, client_size, placement=True):
 
     left, top, width, height = program.geometry()
     checks.equal(f"{name}: client size", (width, height), client_size)
-    if not placement:
-        return
 
     # The form is centred across the screen and put a third of the free height down, by its outer
     # size. The window manager's real frame is known only once the window is shown.
@@ -108,6 +106,9 @@ def check_window(checks, program, name, title, client_size, placement=True):
     outer_height = height + frame_top + frame_bottom
     expected = ((SCREEN[0] - outer_width) / 2, (SCREEN[1] - outer_height) / 3)
     actual = (left - frame_left, top - frame_top)
+    if placement == "printed":
+        print(f"{name}: placement: frame at {actual}, by the frame drawn about {expected}")
+        return
     checks.true(f"{name}: placement",
                 all(abs(a - e) <= PLACEMENT_TOLERANCE for a, e in zip(actual, expected)),
                 f"frame at {actual}, expected about {expected}")
@@ -202,11 +203,11 @@ def check_uptoss_scene(checks, image, lang):
                      (272 + top_row, 272 + 376))
 
 
-def run_uptoss(checks, session, binary, lang, screenshots):
+def run_uptoss(checks, session, binary, lang, screenshots, placement):
     name = f"uptoss [{lang}]"
     program = Program(session, binary, lang)
     try:
-        check_window(checks, program, name, " ", (994, 682))
+        check_window(checks, program, name, " ", (994, 682), placement)
         caption = program.screenshot().crop(*UPTOSS_CAPTION)
         checks.equal(f"{name}: V0 at start", program.copy_from(*UPTOSS_V0), "20")
 
@@ -291,11 +292,11 @@ def sidetoss_results(program):
     return [program.copy_from(*place) for place in SIDETOSS_RESULTS]
 
 
-def run_sidetoss(checks, session, binary, lang):
+def run_sidetoss(checks, session, binary, lang, placement):
     name = f"sidetoss [{lang}]"
     program = Program(session, binary, lang)
     try:
-        check_window(checks, program, name, SIDETOSS_TITLE, (960, 578))
+        check_window(checks, program, name, SIDETOSS_TITLE, (960, 578), placement)
         for typed, read in SIDETOSS_CASES:
             if read is None:
                 continue
@@ -323,16 +324,19 @@ def run_sidetoss(checks, session, binary, lang):
         program.stop()
 
 
-def run_closing(checks, session, binaries):
+def run_closing(checks, session, binaries, destroyed=True):
     """The title bar's close command, as a window manager sends it (WM_DELETE_WINDOW, here by
-    openbox's Alt+F4) and as `xdotool windowclose` does it (destroying the window)."""
+    openbox's Alt+F4) and, unless destroyed is false, as `xdotool windowclose` does it
+    (destroying the X window, which a Windows program under Wine outlives: Windows has no such
+    way to close another program's window)."""
     for name, binary in binaries.items():
         start = lambda: Program(session, binary, "C.UTF-8")  # noqa: E731
         check_exit(checks, f"{name}: Alt+F4", start,
                    lambda p: (p.xdotool("windowactivate", "--sync", p.window),
                               p.keys("alt+F4")))
-        check_exit(checks, f"{name}: xdotool windowclose", start,
-                   lambda p: p.xdotool("windowclose", p.window))
+        if destroyed:
+            check_exit(checks, f"{name}: xdotool windowclose", start,
+                       lambda p: p.xdotool("windowclose", p.window))
 
 
 def main():
@@ -342,9 +346,13 @@ def main():
     parser.add_argument("--screenshots", help="a folder for the screenshots taken")
     parser.add_argument("--launcher", default="",
                         help="a command each program is started through, such as wine")
+    parser.add_argument("--placement", choices=("checked", "printed"), default="checked",
+                        help="printed: where each window opens is shown, not checked (under Wine "
+                             "the program places it by the frame Windows would draw, and the "
+                             "window manager draws another)")
     parser.add_argument("--step", action="append",
                         help="run only this step (uptoss-C, uptoss-ru, sidetoss-C, sidetoss-ru, "
-                             "closing); may be given more than once")
+                             "closing, closing-by-window-manager); may be given more than once")
     args = parser.parse_args()
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
@@ -357,16 +365,21 @@ def main():
     for short, lang in (("C", "C.UTF-8"), ("ru", "ru_RU.UTF-8")):
         steps.append((f"uptoss-{short}",
                       lambda s, lang=lang: run_uptoss(checks, s, uptoss, lang,
-                                                      args.screenshots)))
+                                                      args.screenshots, args.placement)))
         steps.append((f"sidetoss-{short}",
-                      lambda s, lang=lang: run_sidetoss(checks, s, sidetoss, lang)))
+                      lambda s, lang=lang: run_sidetoss(checks, s, sidetoss, lang,
+                                                        args.placement)))
     steps.append(("closing", lambda s: run_closing(
         checks, s, {"uptoss": uptoss, "sidetoss": sidetoss})))
+    steps.append(("closing-by-window-manager", lambda s: run_closing(
+        checks, s, {"uptoss": uptoss, "sidetoss": sidetoss}, destroyed=False)))
 
     unknown = set(args.step or []) - {title for title, _ in steps}
     if unknown:
         parser.error(f"unknown steps: {sorted(unknown)}")
-    steps = [(title, step) for title, step in steps if not args.step or title in args.step]
+    # Without --step every step runs once: "closing" holds the other closing step's checks.
+    chosen = args.step or [title for title, _ in steps if title != "closing-by-window-manager"]
+    steps = [(title, step) for title, step in steps if title in chosen]
     for title, step in steps:
         # A session of its own for each step: nothing one leaves behind reaches the next.
         try:

@@ -9,7 +9,9 @@ uninstall then leaves the prefix's files and the registry as they were before th
 
 import argparse
 import filecmp
+import getpass
 import os
+import re
 import subprocess
 import sys
 import time
@@ -25,9 +27,13 @@ INSTALL_DIR = "Program Files/Уроки энергии"
 INSTALLED_FILES = ["readme-ru.txt", "sidetoss.exe", "uninstall.exe", "uptoss.exe"]
 SHORTCUT_DIRS = ["ProgramData/Microsoft/Windows/Start Menu/Programs", "users/Public/Desktop"]
 SHORTCUTS = ["Бросок вверх.lnk", "Бросок горизонтально.lnk"]
-UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\EnergyLessons"
+UNINSTALL_KEY = ("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+                 "\\EnergyLessons")
+# A line of regedit's export: "name"="text" or "name"=dword:hex digits.
+REG_VALUE = r'"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))'
 # Folders where Wine itself writes as programs run (temporary files, the font cache).
-WINE_OWN = ("windows/temp", "windows/Fonts", "users/root/Temp", "users/root/AppData/Local/Temp")
+WINE_OWN = ("windows/temp", "windows/Fonts", f"users/{getpass.getuser()}/Temp",
+            f"users/{getpass.getuser()}/AppData/Local/Temp")
 
 
 def wine(*args, env, check=True):
@@ -48,15 +54,25 @@ def files_of(drive_c):
 
 
 def registry_values(key, env):
-    """The values of a registry key as {name: text}, or None when the key does not exist."""
-    result = wine("reg", "query", key, "/reg:64", env=env, check=False)
-    if result.returncode != 0:
+    """The values of a registry key as {name: text or number}, or None when there is no such key.
+    Read from regedit's export (UTF-16), which keeps every character, where `reg query` writes
+    in the console's code page."""
+    export = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "temp", "key.reg")
+    if os.path.exists(export):
+        os.remove(export)
+    wine("regedit", "/E", r"C:\windows\temp\key.reg", key, env=env, check=False)
+    if not os.path.exists(export):
         return None
+    with open(export, "rb") as file:
+        text = file.read().decode("utf-16")
+    os.remove(export)
     values = {}
-    for line in result.stdout.splitlines():
-        parts = line.strip().split(None, 2)
-        if len(parts) == 3 and parts[1].startswith("REG_"):
-            values[parts[0]] = parts[2]
+    for line in text.splitlines():
+        match = re.fullmatch(REG_VALUE, line)
+        if match:
+            name, string, dword = match.groups()
+            unescape = lambda t: re.sub(r"\\(.)", r"\1", t)  # noqa: E731
+            values[unescape(name)] = unescape(string) if dword is None else int(dword, 16)
     return values
 
 
@@ -108,15 +124,16 @@ def main():
         checks.equal("DisplayIcon", values.get("DisplayIcon"), windows_dir + "\\uptoss.exe,0")
         checks.equal("UninstallString", values.get("UninstallString"),
                      f'"{windows_dir}\\uninstall.exe"')
-        size_kib = sum(os.path.getsize(os.path.join(install_dir, name))
-                       for name in INSTALLED_FILES if os.path.isfile(os.path.join(install_dir, name))) / 1024
-        estimated = int(values.get("EstimatedSize", "0"), 0)
+        paths = [os.path.join(install_dir, name) for name in INSTALLED_FILES]
+        size_kib = sum(os.path.getsize(path) for path in paths if os.path.isfile(path)) / 1024
+        estimated = values.get("EstimatedSize", 0)
         checks.true("EstimatedSize within a tenth of the installed files' size",
-                    abs(estimated - size_kib) <= size_kib / 10, f"{estimated} KiB, {size_kib:.0f} KiB")
+                    abs(estimated - size_kib) <= size_kib / 10,
+                    f"{estimated} KiB, {size_kib:.0f} KiB")
 
         program = Program(session, ["wine", windows_dir + "\\uptoss.exe"], "C.UTF-8")
         try:
-            check_window(checks, program, "installed uptoss", " ", (994, 682), placement=False)
+            check_window(checks, program, "installed uptoss", " ", (994, 682), placement="printed")
             since = time.monotonic()
             program.click(*UPTOSS_EXIT)
             checks.exits_with_zero("installed uptoss: Выход", program, since)

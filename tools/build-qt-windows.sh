@@ -54,12 +54,13 @@ source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*'
 
 # Only what the programs need. Debian's source lacks the tablet header (wintab), so no tablet
 # events; in this Qt version the Windows platform plugin does not build without OpenGL, so OpenGL
-# stays on, loaded at run time (dynamic); so does Direct2D, without which the Windows plugin
-# asks for a DirectWrite font database that is then not built. Sections per function and datum let the programs' link
-# drop what they do not use.
+# stays on, loaded at run time (dynamic); so does Direct2D, without which the Windows plugin asks
+# for a DirectWrite font database that is then not built. Qt is optimised for size, without the
+# dialogs and document formats the programs never open; sections per function and datum let the
+# programs' link drop what they do not use.
 cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections" \
   -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
@@ -77,7 +78,10 @@ cmake -S "$source_dir" -B "$work/build" -G Ninja \
   -DFEATURE_system_zlib=OFF -DFEATURE_png=ON -DFEATURE_system_png=OFF \
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF \
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_pcre2=ON -DFEATURE_system_pcre2=OFF -DFEATURE_sql_sqlite=OFF
+  -DFEATURE_pcre2=ON -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+  -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
 cmake --build "$work/build" -j "$jobs"
 cmake --install "$work/build"
 

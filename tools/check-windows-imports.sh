@@ -6,10 +6,14 @@
 set -eu
 objdump=$1
 shift
-# The system DLLs a static Qt Widgets program may use (msvcrt.dll is the C runtime of Windows).
-system_dlls=" advapi32.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll
- kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll shlwapi.dll
- user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll wtsapi32.dll "
+# The system DLLs a static Qt Widgets program may use: msvcrt.dll is the C runtime of Windows,
+# the api-ms-win-* names are API sets Windows 10 resolves itself.
+system_dlls="advapi32.dll authz.dll comdlg32.dll d3d9.dll d3d11.dll dwmapi.dll dwrite.dll dxgi.dll
+ gdi32.dll imm32.dll kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll setupapi.dll
+ shcore.dll shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll
+ ws2_32.dll wtsapi32.dll api-ms-win-core-synch-l1-2-0.dll api-ms-win-core-winrt-l1-1-0.dll
+ api-ms-win-core-winrt-string-l1-1-0.dll"
+system_dlls=" $(echo $system_dlls) "
 status=0
 for program in "$@"; do
   imports=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')

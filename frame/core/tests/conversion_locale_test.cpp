@@ -10,9 +10,16 @@ namespace {
 
 // Qt sets the C locale from the environment; under Russian settings the C library reads and
 // writes a comma. The conversions must not follow it: the separator is only what is handed in.
+// (Windows names the locale by language and country.)
 TEST(ConversionsUnderRussianLocale, IgnoreTheCLocale) {
-  if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the locale ru_RU.UTF-8 is not installed (tools/install-deps.sh generates it)";
+#ifdef _WIN32
+  const char* const russian = "Russian_Russia.1251";
+#else
+  const char* const russian = "ru_RU.UTF-8";
+#endif
+  if (std::setlocale(LC_ALL, russian) == nullptr) {
+    GTEST_SKIP() << "the locale " << russian
+                 << " is not installed (tools/install-deps.sh generates it)";
   }
   EXPECT_EQ(TextToNumber("2.5"), 2.5);
   EXPECT_EQ(TextToNumber("2,5"), 2);
