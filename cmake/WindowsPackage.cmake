@@ -5,7 +5,7 @@
 #   dist/energy-lessons-<version>-setup.exe                the installer (NSIS)
 #   dist/energy-lessons-<version>-windows.zip              both programs and a Russian read-me
 # and the tests labelled `windows`: the core and model tests (lesson_add_test), the programs'
-# imports, the end-to-end tests of e2e/ and the installer's round trip, each under Wine in a
+# resources and imports, the end-to-end tests of e2e/ and the installer's round trip, each under Wine in a
 # private copy of a prefix made for the tests (tools/wine-prefix).
 include_guard(GLOBAL)
 
@@ -55,6 +55,12 @@ function(lesson_windows_program program id name_en name_ru)
                                               RUNTIME_OUTPUT_DIRECTORY "${dist}")
   # Stripped (-s); sections nothing refers to are dropped.
   target_link_options(${program} PRIVATE -s -Wl,--gc-sections)
+
+  # The icon, the version information and the manifest, read back out of the program.
+  add_test(NAME windows_resources_${program}
+           COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/check-windows-resources.py"
+                   "${dist}/${program}.exe" "${name_en}" "${name_ru}")
+  set_tests_properties(windows_resources_${program} PROPERTIES LABELS windows)
 endfunction()
 
 lesson_windows_program(uptoss org.example.energylessons.uptoss

@@ -21,6 +21,7 @@ Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 ShowInstDetails show
+BrandingText "${PRODUCT} ${VERSION}"
 ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0.0"
@@ -56,7 +57,7 @@ Function un.onInit
   SetRegView 64
 FunctionEnd
 
-Section "Программы и ярлыки в меню «Пуск»" SecPrograms
+Section "Программы" SecPrograms
   SectionIn RO
   SetOutPath "$INSTDIR"
   File "${DIST}\uptoss.exe"
@@ -78,7 +79,7 @@ Section "Программы и ярлыки в меню «Пуск»" SecProgram
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-Section "Ярлыки на рабочем столе" SecDesktop
+Section "Ярлыки на столе" SecDesktop
   CreateShortCut "$DESKTOP\${UPTOSS_NAME}.lnk" "$INSTDIR\uptoss.exe"
   CreateShortCut "$DESKTOP\${SIDETOSS_NAME}.lnk" "$INSTDIR\sidetoss.exe"
 SectionEnd
