@@ -102,11 +102,11 @@ function(lesson_add_wine_script_test name)
                        ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1")
 endfunction()
 
-# Both programs import only DLLs every Windows has.
-add_test(NAME windows_imports
-         COMMAND "${CMAKE_SOURCE_DIR}/tools/check-windows-imports.sh" ${LESSON_OBJDUMP}
+# Both programs import only DLLs every Windows has, open no console window and are stripped.
+add_test(NAME windows_binaries
+         COMMAND "${CMAKE_SOURCE_DIR}/tools/check-windows-binaries.sh" ${LESSON_OBJDUMP}
                  "${dist}/uptoss.exe" "${dist}/sidetoss.exe")
-set_tests_properties(windows_imports PROPERTIES LABELS windows)
+set_tests_properties(windows_binaries PROPERTIES LABELS windows)
 
 # The end-to-end steps of e2e/e2e_test.py that Wine can show, each in a session and prefix of its
 # own, so that ctest runs them side by side. Where a window opens is printed, not checked: the

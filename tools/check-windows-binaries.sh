@@ -1,8 +1,9 @@
 #!/bin/sh
 # Fails when a Windows program imports a DLL that is not part of every Windows (such as the
 # mingw runtime's libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll, or a Qt DLL): each
-# program must run as the one file it is.
-#   tools/check-windows-imports.sh OBJDUMP PROGRAM.exe...
+# program must run as the one file it is. Also when it would open a console window (not the
+# Windows GUI subsystem) or still has its symbols (not stripped).
+#   tools/check-windows-binaries.sh OBJDUMP PROGRAM.exe...
 set -eu
 objdump=$1
 shift
@@ -18,6 +19,15 @@ status=0
 for program in "$@"; do
   imports=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
   echo "$program imports:" $imports
+  if ! "$objdump" -p "$program" | grep -q '^Subsystem.*(Windows GUI)'; then
+    echo "$program is not a Windows GUI program: it opens a console window" >&2
+    status=1
+  fi
+  if ! "$objdump" -p "$program" | grep -q '^[[:space:]]*symbols stripped$' ||
+    "$objdump" -h "$program" | grep -q '\.debug_'; then
+    echo "$program is not stripped" >&2
+    status=1
+  fi
   for dll in $imports; do
     case "$system_dlls" in
       *" $dll "*) ;;
