@@ -1,7 +1,9 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <cmath>
+#include <map>
 
 namespace frame::qt {
 
@@ -58,6 +60,18 @@ QPalette::ColorRole SystemRole(int index) {
   }
 }
 
+// The installed family a face name stands for ("Times New Roman" is Liberation Serif through
+// fontconfig's aliases), found once per name for the first size and style asked: given a name
+// that is no installed family, Qt resolves it again, fallback search and all, for every size and
+// style.
+QString InstalledFamily(const QFont& requested) {
+  static std::map<QString, QString> installed;  // fonts are made on the GUI thread only
+  const auto [entry, added] = installed.try_emplace(requested.family());
+  if (added)
+    entry->second = QFontInfo(requested).family();
+  return entry->second;
+}
+
 }  // namespace
 
 QColor ToQColor(Colour colour) {
@@ -74,6 +88,7 @@ QFont ToQFont(const std::optional<Font>& font) {
   result.setBold(font->bold);
   result.setItalic(font->italic);
   result.setUnderline(font->underline);
+  result.setFamily(InstalledFamily(result));
   // Charset 204 asks for Cyrillic letters; the fonts the lessons name (through fontconfig,
   // Liberation Serif for Times New Roman) carry them, and Qt falls back per glyph otherwise.
   return result;

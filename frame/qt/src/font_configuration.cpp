@@ -1,0 +1,242 @@
+#include "font_configuration.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace frame::qt {
+
+namespace {
+
+constexpr const char* kLessonSerif = "Liberation Serif";
+constexpr const char* kPlatformSans = "DejaVu Sans";
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string WithoutComments(std::string text) {
+  for (std::size_t start = text.find("<!--"); start != std::string::npos;
+       start = text.find("<!--", start)) {
+    const std::size_t end = text.find("-->", start);
+    text.erase(start, end == std::string::npos ? std::string::npos : end + 3 - start);
+  }
+  return text;
+}
+
+// Every element <name ...>...</name> of a fontconfig document, as written. The elements copied
+// (dir, cachedir, selectfont) never nest inside one of their own kind.
+std::vector<std::string> Elements(const std::string& text, const std::string& name) {
+  std::vector<std::string> found;
+  const std::string open = "<" + name;
+  const std::string close = "</" + name + ">";
+  for (std::size_t start = text.find(open); start != std::string::npos;
+       start = text.find(open, start + 1)) {
+    const char after = start + open.size() < text.size() ? text[start + open.size()] : '\0';
+    if (after != '>' && after != ' ' && after != '\t' && after != '\n' && after != '\r')
+      continue;  // a longer name with the same beginning
+    const std::size_t end = text.find(close, start);
+    if (end == std::string::npos)
+      break;
+    found.push_back(text.substr(start, end + close.size() - start));
+  }
+  return found;
+}
+
+std::string EscapedXml(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The rule files of conf.d to include, in the order fontconfig reads them (by name): those
+// numbered 00-29 and 70-99. By fontconfig's numbering, 30-69 are family substitutions, generic
+// family aliases and the loading of the user's and the administrator's files.
+std::vector<std::string> IncludedRuleFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 8 || name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9' ||
+        name[2] != '-' || !name.ends_with(".conf"))
+      continue;
+    const int number = (name[0] - '0') * 10 + (name[1] - '0');
+    if (number < 30 || number >= 70)
+      files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool HasValue(FcPattern* font, const char* field, const std::string& wanted) {
+  FcChar8* value = nullptr;
+  for (int i = 0; FcPatternGetString(font, field, i, &value) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(value, reinterpret_cast<const FcChar8*>(wanted.c_str())) == 0)
+      return true;
+  }
+  return false;
+}
+
+// One pass over the fonts found (FcFontList would make one per face).
+bool HasEveryFace(FcConfig* config, const std::vector<RequiredFace>& faces) {
+  const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+  if (fonts == nullptr)
+    return faces.empty();
+  std::vector<bool> found(faces.size(), false);
+  for (int i = 0; i < fonts->nfont; ++i) {
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      if (!found[f] && HasValue(fonts->fonts[i], FC_FAMILY, faces[f].family) &&
+          HasValue(fonts->fonts[i], FC_STYLE, faces[f].style))
+        found[f] = true;
+    }
+  }
+  return std::all_of(found.begin(), found.end(), [](bool f) { return f; });
+}
+
+}  // namespace
+
+FontConfigurationSources LessonFontSources() {
+  FontConfigurationSources sources;
+  // The path of the system's fonts.conf as this fontconfig was built to find it, asked of an empty
+  // configuration: asked of none, fontconfig would first load the system's whole configuration.
+  FcConfig* empty = FcConfigCreate();
+  FcChar8* file = empty != nullptr ? FcConfigGetFilename(empty, nullptr) : nullptr;
+  if (empty != nullptr)
+    FcConfigDestroy(empty);
+  if (file != nullptr) {
+    sources.systemConfigFile = reinterpret_cast<const char*>(file);
+    FcStrFree(file);
+    sources.systemRuleFolder =
+        (std::filesystem::path(sources.systemConfigFile).parent_path() / "conf.d").string();
+  }
+  // The styles both windows use: regular text boxes, bold captions, bold italic buttons and frame
+  // captions; and the platform font of the captions left to it.
+  sources.requiredFaces = {
+      {kLessonSerif, "Regular"}, {kLessonSerif, "Bold"}, {kLessonSerif, "Bold Italic"},
+      {kPlatformSans, "Book"}};
+  return sources;
+}
+
+bool OwnFontConfigurationChosen() {
+  if (IsSet("FONTCONFIG_FILE") || IsSet("FONTCONFIG_PATH"))
+    return true;
+  // The files the system's configuration would load on top of its own rules (50-user.conf and
+  // 51-local.conf): a user's or administrator's choices that the built-in one would not see.
+  if (Exists("/etc/fonts/local.conf"))
+    return true;
+  const char* home = std::getenv("HOME");
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  std::filesystem::path userConfig;
+  if (configHome != nullptr && *configHome != '\0')
+    userConfig = configHome;
+  else if (home != nullptr && *home != '\0')
+    userConfig = std::filesystem::path(home) / ".config";
+  if (!userConfig.empty() &&
+      (Exists(userConfig / "fontconfig/fonts.conf") || Exists(userConfig / "fontconfig/conf.d")))
+    return true;
+  if (home != nullptr && *home != '\0') {
+    const std::filesystem::path homePath(home);
+    if (Exists(homePath / ".fonts.conf") || Exists(homePath / ".fonts.conf.d"))
+      return true;
+  }
+  return false;
+}
+
+std::string BuiltInFontConfigurationText(const FontConfigurationSources& sources) {
+  const std::string system = WithoutComments(ReadText(sources.systemConfigFile));
+  std::ostringstream text;
+  text << "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+  // The system's font folders and caches, so that every installed font is there for the glyphs
+  // Liberation Serif lacks, and the caches fc-cache keeps are used.
+  for (const char* name : {"dir", "cachedir", "selectfont"}) {
+    for (const std::string& element : Elements(system, name))
+      text << "  " << element << "\n";
+  }
+  for (const std::string& file : IncludedRuleFiles(sources.systemRuleFolder))
+    text << "  <include ignore_missing=\"yes\">" << EscapedXml(file) << "</include>\n";
+  // What Debian's aliases make of the names the windows ask for. "Sans Serif" is Qt's platform
+  // font on a desktop without a theme of its own.
+  text << R"(  <match target="pattern">
+    <test qual="any" name="family"><string>sans serif</string></test>
+    <edit name="family" mode="assign" binding="same"><string>sans-serif</string></edit>
+  </match>
+  <alias binding="same">
+    <family>sans-serif</family>
+    <prefer><family>)"
+       << kPlatformSans << R"(</family></prefer>
+  </alias>
+  <alias binding="same">
+    <family>Times New Roman</family>
+    <accept><family>)"
+       << kLessonSerif << R"(</family></accept>
+  </alias>
+</fontconfig>
+)";
+  return text.str();
+}
+
+FcConfig* BuildBuiltInFontConfiguration(const FontConfigurationSources& sources) {
+  if (sources.systemConfigFile.empty() || !Exists(sources.systemConfigFile))
+    return nullptr;
+  const std::string text = BuiltInFontConfigurationText(sources);
+  FcConfig* config = FcConfigCreate();
+  if (config == nullptr)
+    return nullptr;
+  const bool built =
+      FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()),
+                                     FcFalse) == FcTrue &&
+      FcConfigBuildFonts(config) == FcTrue;
+  if (!built || !HasEveryFace(config, sources.requiredFaces)) {
+    FcConfigDestroy(config);
+    return nullptr;
+  }
+  return config;
+}
+
+bool UseBuiltInFontConfiguration(const FontConfigurationSources& sources) {
+  FcConfig* config = BuildBuiltInFontConfiguration(sources);
+  if (config == nullptr)
+    return false;
+  const bool used = FcConfigSetCurrent(config) == FcTrue;
+  FcConfigDestroy(config);  // the current configuration holds a reference of its own
+  return used;
+}
+
+void PrepareFontConfiguration() {
+  if (OwnFontConfigurationChosen())
+    return;
+  UseBuiltInFontConfiguration(LessonFontSources());
+}
+
+}  // namespace frame::qt
