@@ -62,8 +62,8 @@ long WindowPid(Display* display, Window window) {
   unsigned long left = 0;
   unsigned char* data = nullptr;
   long pid = -1;
-  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &count, &left, &data) == Success &&
+  if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                         &left, &data) == Success &&
       data != nullptr) {
     if (type == XA_CARDINAL && format == 32 && count == 1)
       pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
@@ -214,10 +214,11 @@ int main(int argc, char** argv) {
   const long long cpuNs =
       (static_cast<long long>(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000000LL +
       (static_cast<long long>(usage.ru_utime.tv_usec) + usage.ru_stime.tv_usec) * 1000LL;
-  std::printf("first_damage_ns=%lld mapped_ns=%lld vm_hwm_kib=%ld cpu_ns=%lld max_rss_kib=%ld "
-              "status=%d\n",
-              paintedAt < 0 ? -1 : paintedAt - started, mappedAt < 0 ? -1 : mappedAt - started,
-              hwmKib, cpuNs, usage.ru_maxrss, exitStatus);
+  std::printf(
+      "first_damage_ns=%lld mapped_ns=%lld vm_hwm_kib=%ld cpu_ns=%lld max_rss_kib=%ld "
+      "status=%d\n",
+      paintedAt < 0 ? -1 : paintedAt - started, mappedAt < 0 ? -1 : mappedAt - started, hwmKib,
+      cpuNs, usage.ru_maxrss, exitStatus);
   if (paintedAt < 0) {
     std::fprintf(stderr, "first_damage: %s\n",
                  ended ? "the program ended before its window was painted"

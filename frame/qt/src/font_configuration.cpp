@@ -80,10 +80,13 @@ std::string EscapedXml(const std::string& text) {
   return escaped;
 }
 
-// The rule files of conf.d to include, in the order fontconfig reads them (by name): those
-// numbered 00-29 and 70-99. By fontconfig's numbering, 30-69 are family substitutions, generic
-// family aliases and the loading of the user's and the administrator's files.
-std::vector<std::string> IncludedRuleFiles(const std::string& folder) {
+// The rule files of conf.d to include, in the order fontconfig reads them (by name). By
+// fontconfig's numbering: 00-19 font folders and rendering defaults, all included; 20-29 rules for
+// particular fonts, included when they name a face the windows use; 30-69 family substitutions,
+// generic family aliases and the loading of the user's and the administrator's files, left out;
+// 70-99 font selection, scanning and synthesis, all included.
+std::vector<std::string> IncludedRuleFiles(const std::string& folder,
+                                           const std::vector<RequiredFace>& faces) {
   std::vector<std::string> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -92,8 +95,18 @@ std::vector<std::string> IncludedRuleFiles(const std::string& folder) {
         name[2] != '-' || !name.ends_with(".conf"))
       continue;
     const int number = (name[0] - '0') * 10 + (name[1] - '0');
-    if (number < 30 || number >= 70)
-      files.push_back(entry.path().string());
+    if (number >= 30 && number < 70)
+      continue;
+    if (number >= 20 && number < 30) {
+      // Read as text, not parsed: parsing the rules for fonts the windows never show costs as
+      // much as all the others together.
+      const std::string text = ReadText(entry.path().string());
+      if (std::none_of(faces.begin(), faces.end(), [&text](const RequiredFace& face) {
+            return text.find("<string>" + face.family + "</string>") != std::string::npos;
+          }))
+        continue;
+    }
+    files.push_back(entry.path().string());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -142,9 +155,10 @@ FontConfigurationSources LessonFontSources() {
   }
   // The styles both windows use: regular text boxes, bold captions, bold italic buttons and frame
   // captions; and the platform font of the captions left to it.
-  sources.requiredFaces = {
-      {kLessonSerif, "Regular"}, {kLessonSerif, "Bold"}, {kLessonSerif, "Bold Italic"},
-      {kPlatformSans, "Book"}};
+  sources.requiredFaces = {{kLessonSerif, "Regular"},
+                           {kLessonSerif, "Bold"},
+                           {kLessonSerif, "Bold Italic"},
+                           {kPlatformSans, "Book"}};
   return sources;
 }
 
@@ -183,7 +197,7 @@ std::string BuiltInFontConfigurationText(const FontConfigurationSources& sources
     for (const std::string& element : Elements(system, name))
       text << "  " << element << "\n";
   }
-  for (const std::string& file : IncludedRuleFiles(sources.systemRuleFolder))
+  for (const std::string& file : IncludedRuleFiles(sources.systemRuleFolder, sources.requiredFaces))
     text << "  <include ignore_missing=\"yes\">" << EscapedXml(file) << "</include>\n";
   // What Debian's aliases make of the names the windows ask for. "Sans Serif" is Qt's platform
   // font on a desktop without a theme of its own.
@@ -233,10 +247,12 @@ bool UseBuiltInFontConfiguration(const FontConfigurationSources& sources) {
   return used;
 }
 
-void PrepareFontConfiguration() {
-  if (OwnFontConfigurationChosen())
-    return;
-  UseBuiltInFontConfiguration(LessonFontSources());
+std::vector<FamilyAlias> BuiltInAliases() {
+  return {{"Times New Roman", kLessonSerif}};
+}
+
+bool PrepareFontConfiguration() {
+  return !OwnFontConfigurationChosen() && UseBuiltInFontConfiguration(LessonFontSources());
 }
 
 }  // namespace frame::qt

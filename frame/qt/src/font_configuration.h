@@ -17,9 +17,10 @@ struct RequiredFace {
 struct FontConfigurationSources {
   // The system's fonts.conf: its font and cache folders (and rejected files) are taken from it.
   std::string systemConfigFile;
-  // Its conf.d folder: the rules numbered 00-29 and 70-99 (font folders, rendering, font-specific
-  // fixes, font selection, scanning, synthesis) are included from it; 30-69 (family aliases and
-  // the user's and administrator's files) are left out and replaced by the aliases below.
+  // Its conf.d folder: the rules numbered 00-19 and 70-99 (font folders, rendering, font
+  // selection, scanning, synthesis) are included from it, and those numbered 20-29 (rules for
+  // particular fonts) that name a required face; 30-69 (family aliases and the user's and the
+  // administrator's files) are left out and replaced by the few aliases the windows need.
   std::string systemRuleFolder;
   std::vector<RequiredFace> requiredFaces;
 };
@@ -45,10 +46,17 @@ _FcConfig* BuildBuiltInFontConfiguration(const FontConfigurationSources& sources
 // the system's configuration the first time it is used.
 bool UseBuiltInFontConfiguration(const FontConfigurationSources& sources);
 
+// A name the windows ask for and the installed family the built-in configuration gives it.
+struct FamilyAlias {
+  std::string name;
+  std::string family;
+};
+std::vector<FamilyAlias> BuiltInAliases();
+
 // What a program calls before it creates its QApplication: the built-in configuration unless the
-// user or the administrator chose their own or a face is missing. Loading the system's whole rule
-// set (about 50 files) is the largest single cost of a window's first paint, and the lessons need
-// only a handful of its rules.
-void PrepareFontConfiguration();
+// user or the administrator chose their own or a face is missing; returns whether it is in use.
+// Loading the system's whole rule set (about 50 files) is the largest single cost of a window's
+// first paint, and the lessons need only a handful of its rules.
+bool PrepareFontConfiguration();
 
 }  // namespace frame::qt

@@ -1,9 +1,9 @@
 #include "look.h"
 
+#include "installed_family.h"
+
 #include <QApplication>
-#include <QFontInfo>
 #include <cmath>
-#include <map>
 
 namespace frame::qt {
 
@@ -58,18 +58,6 @@ QPalette::ColorRole SystemRole(int index) {
     default:  // 0x00 scroll bars, 0x0A and 0x0B borders, 0x0F button face
       return QPalette::Button;
   }
-}
-
-// The installed family a face name stands for ("Times New Roman" is Liberation Serif through
-// fontconfig's aliases), found once per name for the first size and style asked: given a name
-// that is no installed family, Qt resolves it again, fallback search and all, for every size and
-// style.
-QString InstalledFamily(const QFont& requested) {
-  static std::map<QString, QString> installed;  // fonts are made on the GUI thread only
-  const auto [entry, added] = installed.try_emplace(requested.family());
-  if (added)
-    entry->second = QFontInfo(requested).family();
-  return entry->second;
 }
 
 }  // namespace

@@ -6,13 +6,19 @@
 
 #ifdef LESSON_HAVE_FONTCONFIG
 #include "font_configuration.h"
+#include "installed_family.h"
 #endif
 
 namespace frame::qt {
 
 int RunProgram(int argc, char** argv, FormDescription description) {
 #ifdef LESSON_HAVE_FONTCONFIG
-  PrepareFontConfiguration();  // before Qt first asks fontconfig for anything
+  // Before Qt first asks fontconfig for anything.
+  if (PrepareFontConfiguration()) {
+    for (const FamilyAlias& alias : BuiltInAliases())
+      RememberInstalledFamily(QString::fromStdString(alias.name),
+                              QString::fromStdString(alias.family));
+  }
 #endif
   QApplication app(argc, argv);
   // The program ends when its form is unloaded, not when a message box happens to be the last

@@ -69,10 +69,9 @@ PatternPtr Match(FcConfig* config, const char* family, int weight, int slant, do
 // What Qt reads from a match to open and render a face.
 std::string RenderingOf(const FcPattern* match) {
   static constexpr const char* kFields[] = {
-      FC_FAMILY,    FC_STYLE,        FC_FILE,      FC_INDEX,          FC_ANTIALIAS,
-      FC_HINTING,   FC_HINT_STYLE,   FC_AUTOHINT,  FC_RGBA,           FC_LCD_FILTER,
-      FC_EMBOLDEN,  FC_EMBEDDED_BITMAP, FC_MATRIX, FC_PIXEL_SIZE,     FC_WEIGHT,
-      FC_SLANT};
+      FC_FAMILY,     FC_STYLE,      FC_FILE,   FC_INDEX,      FC_ANTIALIAS, FC_HINTING,
+      FC_HINT_STYLE, FC_AUTOHINT,   FC_RGBA,   FC_LCD_FILTER, FC_EMBOLDEN,  FC_EMBEDDED_BITMAP,
+      FC_MATRIX,     FC_PIXEL_SIZE, FC_WEIGHT, FC_SLANT};
   std::string text;
   for (const char* field : kFields) {
     FcValue value;
@@ -104,15 +103,21 @@ TEST(BuiltInFontConfigurationText, TakesFoldersFromFontsConfAndOnlyTheRulesOutsi
   <cachedir>/var/cache/fontconfig</cachedir>
 </fontconfig>
 )");
-  for (const char* name : {"05-folders.conf", "10-hinting-slight.conf", "20-unhint-small.conf",
-                           "29-last-rendering.conf", "30-metric-aliases.conf",
-                           "51-local.conf", "60-latin.conf", "69-unifont.conf",
-                           "70-no-bitmaps.conf", "99-last.conf", "README", "7-short.conf",
-                           "10-not-a-rule.txt"})
+  // Rules for particular fonts come in only when they name a face the windows use.
+  folder.write("conf.d/20-unhint-small-ours.conf",
+               "<fontconfig><match><test name=\"family\"><string>Liberation Serif</string>"
+               "</test></match></fontconfig>");
+  folder.write("conf.d/20-unhint-small-other.conf",
+               "<fontconfig><match><test name=\"family\"><string>Liberation Serif "
+               "Condensed</string></test></match></fontconfig>");
+  for (const char* name :
+       {"05-folders.conf", "10-hinting-slight.conf", "19-last-rendering.conf",
+        "30-metric-aliases.conf", "51-local.conf", "60-latin.conf", "69-unifont.conf",
+        "70-no-bitmaps.conf", "99-last.conf", "README", "7-short.conf", "10-not-a-rule.txt"})
     folder.write(fs::path("conf.d") / name, "<fontconfig/>");
   const FontConfigurationSources sources{(folder.path() / "fonts.conf").string(),
                                          (folder.path() / "conf.d").string(),
-                                         {}};
+                                         {{"Liberation Serif", "Regular"}}};
   const std::string text = BuiltInFontConfigurationText(sources);
   const std::string rules = (folder.path() / "conf.d").string() + "/";
   const std::vector<std::string> expectedInOrder = {
@@ -122,8 +127,8 @@ TEST(BuiltInFontConfigurationText, TakesFoldersFromFontsConfAndOnlyTheRulesOutsi
       "<selectfont><rejectfont><glob>*.dpkg-tmp</glob></rejectfont></selectfont>",
       rules + "05-folders.conf",
       rules + "10-hinting-slight.conf",
-      rules + "20-unhint-small.conf",
-      rules + "29-last-rendering.conf",
+      rules + "19-last-rendering.conf",
+      rules + "20-unhint-small-ours.conf",
       rules + "70-no-bitmaps.conf",
       rules + "99-last.conf",
       "<family>Times New Roman</family>",
@@ -134,9 +139,9 @@ TEST(BuiltInFontConfigurationText, TakesFoldersFromFontsConfAndOnlyTheRulesOutsi
     ASSERT_NE(found, std::string::npos) << part << " missing or out of order in\n" << text;
     at = found + part.size();
   }
-  for (const char* absent : {"/commented/out", "not a dir element", "30-metric-aliases",
-                             "51-local", "60-latin", "69-unifont", "README", "7-short",
-                             "10-not-a-rule", ">conf.d<"})
+  for (const char* absent :
+       {"/commented/out", "not a dir element", "20-unhint-small-other", "30-metric-aliases",
+        "51-local", "60-latin", "69-unifont", "README", "7-short", "10-not-a-rule", ">conf.d<"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in\n" << text;
 }
 
@@ -173,12 +178,12 @@ TEST(BuiltInFontConfiguration, MatchesAsTheSystemConfigurationDoes) {
   };
   for (const Request& request : requests) {
     SCOPED_TRACE(std::string(request.family) + " weight " + std::to_string(request.weight) +
-                 " slant " + std::to_string(request.slant) + " " +
-                 std::to_string(request.pixels) + " px");
-    PatternPtr ours = Match(builtIn.get(), request.family, request.weight, request.slant,
-                            request.pixels);
-    PatternPtr theirs = Match(system.get(), request.family, request.weight, request.slant,
-                              request.pixels);
+                 " slant " + std::to_string(request.slant) + " " + std::to_string(request.pixels) +
+                 " px");
+    PatternPtr ours =
+        Match(builtIn.get(), request.family, request.weight, request.slant, request.pixels);
+    PatternPtr theirs =
+        Match(system.get(), request.family, request.weight, request.slant, request.pixels);
     ASSERT_NE(ours, nullptr);
     ASSERT_NE(theirs, nullptr);
     EXPECT_EQ(RenderingOf(ours.get()), RenderingOf(theirs.get()));
