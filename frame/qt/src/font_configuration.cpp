@@ -169,7 +169,8 @@ bool OwnFontConfigurationChosen() {
   // 51-local.conf): a user's or administrator's choices that the built-in one would not see.
   if (Exists("/etc/fonts/local.conf"))
     return true;
-  const char* home = std::getenv("HOME");
+  // The home folder as fontconfig sees it (none when a program has turned it off).
+  const char* home = reinterpret_cast<const char*>(FcConfigHome());
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   std::filesystem::path userConfig;
   if (configHome != nullptr && *configHome != '\0')
