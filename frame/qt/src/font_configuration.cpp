@@ -2,13 +2,16 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <system_error>
+#include <memory>
+
+// Plain POSIX and stdio here rather than std::filesystem and iostreams: this runs in every start,
+// and those would add about 0.4 MiB of the C++ library's pages to the resident size.
 
 namespace frame::qt {
 
@@ -22,14 +25,21 @@ bool IsSet(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-bool Exists(const std::filesystem::path& path) {
-  std::error_code ignored;
-  return std::filesystem::exists(path, ignored);
+bool Exists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
 }
 
 std::string ReadText(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string text;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                             &std::fclose);
+  if (file == nullptr)
+    return text;
+  char buffer[4096];
+  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+    text.append(buffer, read);
+  return text;
 }
 
 std::string WithoutComments(std::string text) {
@@ -88,25 +98,28 @@ std::string EscapedXml(const std::string& text) {
 std::vector<std::string> IncludedRuleFiles(const std::string& folder,
                                            const std::vector<RequiredFace>& faces) {
   std::vector<std::string> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), &closedir);
+  if (entries == nullptr)
+    return files;
+  while (const dirent* entry = readdir(entries.get())) {
+    const std::string name = entry->d_name;
     if (name.size() < 8 || name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9' ||
         name[2] != '-' || !name.ends_with(".conf"))
       continue;
     const int number = (name[0] - '0') * 10 + (name[1] - '0');
     if (number >= 30 && number < 70)
       continue;
+    const std::string path = folder + "/" + name;
     if (number >= 20 && number < 30) {
       // Read as text, not parsed: parsing the rules for fonts the windows never show costs as
       // much as all the others together.
-      const std::string text = ReadText(entry.path().string());
+      const std::string text = ReadText(path);
       if (std::none_of(faces.begin(), faces.end(), [&text](const RequiredFace& face) {
             return text.find("<string>" + face.family + "</string>") != std::string::npos;
           }))
         continue;
     }
-    files.push_back(entry.path().string());
+    files.push_back(path);
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -150,8 +163,11 @@ FontConfigurationSources LessonFontSources() {
   if (file != nullptr) {
     sources.systemConfigFile = reinterpret_cast<const char*>(file);
     FcStrFree(file);
+    const std::size_t slash = sources.systemConfigFile.rfind('/');
     sources.systemRuleFolder =
-        (std::filesystem::path(sources.systemConfigFile).parent_path() / "conf.d").string();
+        (slash == std::string::npos ? std::string(".")
+                                    : sources.systemConfigFile.substr(0, slash)) +
+        "/conf.d";
   }
   // The styles both windows use: regular text boxes, bold captions, bold italic buttons and frame
   // captions; and the platform font of the captions left to it.
@@ -172,53 +188,52 @@ bool OwnFontConfigurationChosen() {
   // The home folder as fontconfig sees it (none when a program has turned it off).
   const char* home = reinterpret_cast<const char*>(FcConfigHome());
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path userConfig;
+  std::string userConfig;
   if (configHome != nullptr && *configHome != '\0')
     userConfig = configHome;
   else if (home != nullptr && *home != '\0')
-    userConfig = std::filesystem::path(home) / ".config";
+    userConfig = std::string(home) + "/.config";
   if (!userConfig.empty() &&
-      (Exists(userConfig / "fontconfig/fonts.conf") || Exists(userConfig / "fontconfig/conf.d")))
+      (Exists(userConfig + "/fontconfig/fonts.conf") || Exists(userConfig + "/fontconfig/conf.d")))
     return true;
-  if (home != nullptr && *home != '\0') {
-    const std::filesystem::path homePath(home);
-    if (Exists(homePath / ".fonts.conf") || Exists(homePath / ".fonts.conf.d"))
-      return true;
-  }
+  if (home != nullptr && *home != '\0' &&
+      (Exists(std::string(home) + "/.fonts.conf") || Exists(std::string(home) + "/.fonts.conf.d")))
+    return true;
   return false;
 }
 
 std::string BuiltInFontConfigurationText(const FontConfigurationSources& sources) {
   const std::string system = WithoutComments(ReadText(sources.systemConfigFile));
-  std::ostringstream text;
-  text << "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+  std::string text = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
   // The system's font folders and caches, so that every installed font is there for the glyphs
   // Liberation Serif lacks, and the caches fc-cache keeps are used.
   for (const char* name : {"dir", "cachedir", "selectfont"}) {
     for (const std::string& element : Elements(system, name))
-      text << "  " << element << "\n";
+      text += "  " + element + "\n";
   }
   for (const std::string& file : IncludedRuleFiles(sources.systemRuleFolder, sources.requiredFaces))
-    text << "  <include ignore_missing=\"yes\">" << EscapedXml(file) << "</include>\n";
+    text += "  <include ignore_missing=\"yes\">" + EscapedXml(file) + "</include>\n";
   // What Debian's aliases make of the names the windows ask for. "Sans Serif" is Qt's platform
   // font on a desktop without a theme of its own.
-  text << R"(  <match target="pattern">
+  text += R"(  <match target="pattern">
     <test qual="any" name="family"><string>sans serif</string></test>
     <edit name="family" mode="assign" binding="same"><string>sans-serif</string></edit>
   </match>
   <alias binding="same">
     <family>sans-serif</family>
-    <prefer><family>)"
-       << kPlatformSans << R"(</family></prefer>
+    <prefer><family>)";
+  text += kPlatformSans;
+  text += R"(</family></prefer>
   </alias>
   <alias binding="same">
     <family>Times New Roman</family>
-    <accept><family>)"
-       << kLessonSerif << R"(</family></accept>
+    <accept><family>)";
+  text += kLessonSerif;
+  text += R"(</family></accept>
   </alias>
 </fontconfig>
 )";
-  return text.str();
+  return text;
 }
 
 FcConfig* BuildBuiltInFontConfiguration(const FontConfigurationSources& sources) {
