@@ -67,19 +67,21 @@ class SystemConfigSession:
 
 def font_files_read(binary, env):
     """The fontconfig files a program opens up to its first font file (by then fontconfig
-    has loaded whichever configuration it uses), by strace; None where strace is missing."""
+    has loaded whichever configuration it uses), by strace; None where strace is missing or may
+    not trace."""
     if shutil.which("strace") is None:
         return None
     log = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"fc-trace-{os.getpid()}.log")
-    process = subprocess.Popen(["strace", "-f", "-e", "trace=openat", "-o", log, binary], env=env,
+    process = subprocess.Popen(["strace", "-f", "-e", "trace=execve,openat", "-o", log, binary], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     lines = []
     try:
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline and process.poll() is None:
             time.sleep(0.1)
-            with open(log) as trace:
-                lines = trace.readlines()
+            if os.path.exists(log):
+                with open(log) as trace:
+                    lines = trace.readlines()
             if any(".ttf" in line for line in lines):
                 break
     finally:
@@ -91,7 +93,10 @@ def font_files_read(binary, env):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-    os.unlink(log)
+    if os.path.exists(log):
+        os.unlink(log)
+    if not any("execve(" in line for line in lines):
+        return None  # strace could not trace here (ptrace not allowed)
     # The rules are read through conf.d's links, often from /usr/share/fontconfig/conf.avail.
     return {line.split('"')[1] for line in lines
             if '"/etc/fonts/' in line or '/fontconfig/conf.avail/' in line}
@@ -142,7 +147,8 @@ def main():
             # its family aliases; the system's reads those aliases (30-metric-aliases.conf).
             files = font_files_read(binary, session.env)
             if files is None:
-                print("strace is missing: not checked which configuration was read")
+                print("strace is missing or may not trace: not checked which configuration "
+                      "was read")
             elif any("30-metric-aliases" in f for f in files):
                 failures.append(f"{name}: read the system's aliases, so the built-in "
                                 f"configuration was not used ({sorted(files)})")
