@@ -178,12 +178,14 @@ FontConfigurationSources LessonFontSources() {
   return sources;
 }
 
-bool OwnFontConfigurationChosen() {
+bool OwnFontConfigurationChosen(const FontConfigurationSources& sources) {
   if (IsSet("FONTCONFIG_FILE") || IsSet("FONTCONFIG_PATH"))
     return true;
   // The files the system's configuration would load on top of its own rules (50-user.conf and
   // 51-local.conf): a user's or administrator's choices that the built-in one would not see.
-  if (Exists("/etc/fonts/local.conf"))
+  const std::size_t slash = sources.systemConfigFile.rfind('/');
+  if (slash != std::string::npos &&
+      Exists(sources.systemConfigFile.substr(0, slash + 1) + "local.conf"))
     return true;
   // The home folder as fontconfig sees it (none when a program has turned it off).
   const char* home = reinterpret_cast<const char*>(FcConfigHome());
@@ -268,7 +270,8 @@ std::vector<FamilyAlias> BuiltInAliases() {
 }
 
 bool PrepareFontConfiguration() {
-  return !OwnFontConfigurationChosen() && UseBuiltInFontConfiguration(LessonFontSources());
+  const FontConfigurationSources sources = LessonFontSources();
+  return !OwnFontConfigurationChosen(sources) && UseBuiltInFontConfiguration(sources);
 }
 
 }  // namespace frame::qt

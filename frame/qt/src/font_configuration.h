@@ -30,8 +30,9 @@ struct FontConfigurationSources {
 FontConfigurationSources LessonFontSources();
 
 // Whether the user or the administrator chose a font configuration of their own: FONTCONFIG_FILE or
-// FONTCONFIG_PATH set, or a user's fonts.conf or the administrator's local.conf present.
-bool OwnFontConfigurationChosen();
+// FONTCONFIG_PATH set, or a user's fonts.conf or conf.d, or the administrator's local.conf beside
+// the system's fonts.conf, present.
+bool OwnFontConfigurationChosen(const FontConfigurationSources& sources);
 
 // The configuration's text (a fontconfig document): the folders and rules taken from sources, and
 // "Times New Roman" and the platform font's names aliased to the faces they resolve to on Debian.

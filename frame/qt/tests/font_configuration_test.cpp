@@ -274,23 +274,27 @@ TEST(BuiltInFontConfiguration, BecomesCurrentWhenEveryFaceIsFound) {
 
 // The user's or the administrator's own configuration, named by fontconfig's variables or in the
 // files the system's configuration would read, always wins.
-TEST(OwnFontConfigurationChosen, ByVariableOrByTheUsersFiles) {
-  if (fs::exists("/etc/fonts/local.conf"))
-    GTEST_SKIP() << "this machine's administrator has a local.conf";
+TEST(OwnFontConfigurationChosen, ByVariableOrByTheUsersOrTheAdministratorsFiles) {
   TemporaryFolder home;
+  TemporaryFolder system;
+  system.write("fonts.conf", "<fontconfig/>");
+  const FontConfigurationSources sources{
+      (system.path() / "fonts.conf").string(), (system.path() / "conf.d").string(), {}};
   struct Case {
     const char* name;
     const char* variable;  // set to "x" when not null
     const char* file;      // made under the home folder when not null
+    bool local;            // a local.conf beside fonts.conf
     bool chosen;
   };
   const Case cases[] = {
-      {"nothing of their own", nullptr, nullptr, false},
-      {"FONTCONFIG_FILE", "FONTCONFIG_FILE", nullptr, true},
-      {"FONTCONFIG_PATH", "FONTCONFIG_PATH", nullptr, true},
-      {"the user's fonts.conf", nullptr, ".config/fontconfig/fonts.conf", true},
-      {"the user's conf.d", nullptr, ".config/fontconfig/conf.d/10-mine.conf", true},
-      {"the old ~/.fonts.conf", nullptr, ".fonts.conf", true},
+      {"nothing of their own", nullptr, nullptr, false, false},
+      {"FONTCONFIG_FILE", "FONTCONFIG_FILE", nullptr, false, true},
+      {"FONTCONFIG_PATH", "FONTCONFIG_PATH", nullptr, false, true},
+      {"the user's fonts.conf", nullptr, ".config/fontconfig/fonts.conf", false, true},
+      {"the user's conf.d", nullptr, ".config/fontconfig/conf.d/10-mine.conf", false, true},
+      {"the old ~/.fonts.conf", nullptr, ".fonts.conf", false, true},
+      {"the administrator's local.conf", nullptr, nullptr, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -299,22 +303,26 @@ TEST(OwnFontConfigurationChosen, ByVariableOrByTheUsersFiles) {
     unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(home.path() / ".config");
     fs::remove(home.path() / ".fonts.conf");
+    fs::remove(system.path() / "local.conf");
     setenv("HOME", home.path().c_str(), 1);
     if (c.variable != nullptr)
       setenv(c.variable, "x", 1);
     if (c.file != nullptr)
       home.write(c.file, "<fontconfig/>");
-    EXPECT_EQ(OwnFontConfigurationChosen(), c.chosen);
+    if (c.local)
+      system.write("local.conf", "<fontconfig/>");
+    EXPECT_EQ(OwnFontConfigurationChosen(sources), c.chosen);
   }
   // XDG_CONFIG_HOME moves the user's folder; an empty variable counts as unset.
   unsetenv("FONTCONFIG_FILE");
   fs::remove(home.path() / ".fonts.conf");
+  fs::remove(system.path() / "local.conf");
   home.write("elsewhere/fontconfig/fonts.conf", "<fontconfig/>");
   setenv("XDG_CONFIG_HOME", (home.path() / "elsewhere").c_str(), 1);
-  EXPECT_TRUE(OwnFontConfigurationChosen());
+  EXPECT_TRUE(OwnFontConfigurationChosen(sources));
   setenv("XDG_CONFIG_HOME", (home.path() / "nowhere").c_str(), 1);
   setenv("FONTCONFIG_FILE", "", 1);
-  EXPECT_FALSE(OwnFontConfigurationChosen());
+  EXPECT_FALSE(OwnFontConfigurationChosen(sources));
 }
 
 }  // namespace
