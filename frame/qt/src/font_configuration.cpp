@@ -52,7 +52,7 @@ std::string WithoutComments(std::string text) {
 }
 
 // Every element <name ...>...</name> of a fontconfig document, as written. The elements copied
-// (dir, cachedir, selectfont) never nest inside one of their own kind.
+// (dir, cachedir, selectfont, match) never nest inside one of their own kind.
 std::vector<std::string> Elements(const std::string& text, const std::string& name) {
   std::vector<std::string> found;
   const std::string open = "<" + name;
@@ -208,20 +208,17 @@ std::string BuiltInFontConfigurationText(const FontConfigurationSources& sources
   const std::string system = WithoutComments(ReadText(sources.systemConfigFile));
   std::string text = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
   // The system's font folders and caches, so that every installed font is there for the glyphs
-  // Liberation Serif lacks, and the caches fc-cache keeps are used.
-  for (const char* name : {"dir", "cachedir", "selectfont"}) {
+  // Liberation Serif lacks, and the caches fc-cache keeps are used; its rejected files; and its
+  // own few rules (the other spellings of the generic names: "sans serif", "mono" and the like).
+  for (const char* name : {"dir", "cachedir", "selectfont", "match"}) {
     for (const std::string& element : Elements(system, name))
       text += "  " + element + "\n";
   }
   for (const std::string& file : IncludedRuleFiles(sources.systemRuleFolder, sources.requiredFaces))
     text += "  <include ignore_missing=\"yes\">" + EscapedXml(file) + "</include>\n";
-  // What Debian's aliases make of the names the windows ask for. "Sans Serif" is Qt's platform
-  // font on a desktop without a theme of its own.
-  text += R"(  <match target="pattern">
-    <test qual="any" name="family"><string>sans serif</string></test>
-    <edit name="family" mode="assign" binding="same"><string>sans-serif</string></edit>
-  </match>
-  <alias binding="same">
+  // What Debian's aliases make of the names the windows ask for. "Sans Serif" (sans-serif, by
+  // fonts.conf's own rule) is Qt's platform font on a desktop without a theme of its own.
+  text += R"(  <alias binding="same">
     <family>sans-serif</family>
     <prefer><family>)";
   text += kPlatformSans;

@@ -99,6 +99,8 @@ TEST(BuiltInFontConfigurationText, TakesFoldersFromFontsConfAndOnlyTheRulesOutsi
   <dir prefix="xdg">fonts</dir>
   <directory>not a dir element</directory>
   <selectfont><rejectfont><glob>*.dpkg-tmp</glob></rejectfont></selectfont>
+  <match target="pattern"><test name="family"><string>sans</string></test></match>
+  <matrix>not a match element</matrix>
   <include ignore_missing="yes">conf.d</include>
   <cachedir>/var/cache/fontconfig</cachedir>
 </fontconfig>
@@ -125,6 +127,7 @@ TEST(BuiltInFontConfigurationText, TakesFoldersFromFontsConfAndOnlyTheRulesOutsi
       "<dir prefix=\"xdg\">fonts</dir>",
       "<cachedir>/var/cache/fontconfig</cachedir>",
       "<selectfont><rejectfont><glob>*.dpkg-tmp</glob></rejectfont></selectfont>",
+      "<match target=\"pattern\"><test name=\"family\"><string>sans</string></test></match>",
       rules + "05-folders.conf",
       rules + "10-hinting-slight.conf",
       rules + "19-last-rendering.conf",
@@ -139,9 +142,9 @@ TEST(BuiltInFontConfigurationText, TakesFoldersFromFontsConfAndOnlyTheRulesOutsi
     ASSERT_NE(found, std::string::npos) << part << " missing or out of order in\n" << text;
     at = found + part.size();
   }
-  for (const char* absent :
-       {"/commented/out", "not a dir element", "20-unhint-small-other", "30-metric-aliases",
-        "51-local", "60-latin", "69-unifont", "README", "7-short", "10-not-a-rule", ">conf.d<"})
+  for (const char* absent : {"/commented/out", "not a dir element", "not a match element",
+                             "20-unhint-small-other", "30-metric-aliases", "51-local", "60-latin",
+                             "69-unifont", "README", "7-short", "10-not-a-rule", ">conf.d<"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in\n" << text;
 }
 
