@@ -1,7 +1,8 @@
 #include "look.h"
 
-#include <QApplication>
 #include <cmath>
+
+#include "fixed_look.h"
 
 namespace frame::qt {
 
@@ -62,13 +63,13 @@ QPalette::ColorRole SystemRole(int index) {
 
 QColor ToQColor(Colour colour) {
   if (colour.isSystem())
-    return QApplication::palette().color(SystemRole(colour.systemIndex()));
+    return FixedPalette().color(SystemRole(colour.systemIndex()));
   return {colour.red(), colour.green(), colour.blue()};
 }
 
 QFont ToQFont(const std::optional<Font>& font) {
   if (!font)
-    return QApplication::font();
+    return FixedDefaultFont();
   QFont result(QString::fromStdString(font->face));
   result.setPixelSize(static_cast<int>(std::lround(font->points * 96 / 72)));
   result.setBold(font->bold);
