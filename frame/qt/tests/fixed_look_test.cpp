@@ -1,6 +1,6 @@
 // A form keeps its one look whatever the desktop's theme: a dark palette, dark palettes for text
-// boxes and buttons, another widget style and another font, all set before the form is loaded,
-// change no pixel of it. Windows opened over the form keep the desktop's look.
+// boxes and buttons, another widget style and another font, set before the form is loaded or
+// while it is shown, change no pixel of it. Windows opened over the form keep the desktop's look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -52,6 +52,16 @@ TEST(FixedLookTest, ADarkDesktopChangesNoPixelOfAForm) {
   EXPECT_EQ(DifferingPixels(usual, underDark), 0);
   // And the application's own look comes back after it.
   EXPECT_EQ(DifferingPixels(usual, TestFormPicture()), 0);
+}
+
+// A desktop switched to dark while the program runs (the platform theme then hands Qt its new
+// palette, style and font) changes no pixel either.
+TEST(FixedLookTest, ADarkDesktopTurnedOnWhileAFormIsShownChangesNoPixel) {
+  ShownForm form(testing::TestForm(std::make_shared<testing::HandlerLog>()));
+  const QImage usual = GrabPixels(form.window());
+  DarkDesktop desktop;
+  QApplication::processEvents();
+  EXPECT_EQ(DifferingPixels(usual, GrabPixels(form.window())), 0);
 }
 
 TEST(FixedLookTest, AMessageBoxOverAFormKeepsTheDesktopsLook) {
