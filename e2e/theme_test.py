@@ -3,7 +3,8 @@ each after its command, pixel for pixel the same under Qt's default theme, under
 style through Qt's GTK platform theme, and under a dark palette with another widget style through
 qt6ct (the Qt configuration tool many KDE-less desktops use), against the windows under the
 default theme. The failure's message box may follow the theme, but its text must stay readable:
-its glyphs must stand out from its background.
+its glyphs must stand out from its background. That the message box does follow each dark theme
+shows that the theme is in force at all.
 
     theme_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
 
@@ -180,6 +181,13 @@ def run_theme(checks, session, theme, reference, screenshots):
                 if screenshots:
                     message.save_png(os.path.join(screenshots, f"{slug}-message.png"))
                 background, readable = readable_glyph_pixels(message)
+                message_key = f"{name} message background"
+                if message_key not in reference:
+                    reference[message_key] = background
+                else:
+                    # Else the theme did not load (its package missing) and the test proves nothing.
+                    checks.true(f"{what}: the theme is in force: the message box follows it",
+                                background != reference[message_key], str(background))
                 checks.true(f"{what}: the message box's text stands out from its background "
                             f"{background}", readable >= MESSAGE_GLYPH_PIXELS,
                             f"{readable} pixels of contrast {READABLE_CONTRAST}:1 or more")
