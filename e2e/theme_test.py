@@ -72,8 +72,9 @@ def sidetoss_failure(program):
     e2e_test.sidetoss_calculate(program, ("2", "2", "0"))
 
 
-PROGRAMS = [("uptoss", uptoss_command, uptoss_failure),
-            ("sidetoss", sidetoss_command, sidetoss_failure)]
+# each program's command and a failing input
+PROGRAMS = {"uptoss": (uptoss_command, uptoss_failure),
+            "sidetoss": (sidetoss_command, sidetoss_failure)}
 
 
 def steady_screenshot(program, window=None, seconds=3.0):
@@ -147,58 +148,67 @@ def wait_for_message_box(program, seconds=5.0):
     raise CheckFailed("no message box opened")
 
 
-def run_theme(checks, session, theme, reference, screenshots):
+class Reference:
+    """What each program shows under the default theme: its window after the command, and its
+    message box's background."""
+
+    def __init__(self):
+        self.windows = {}
+        self.message_backgrounds = {}
+
+
+def run_program(checks, env, binary, name, title, reference, screenshots):
+    what = f"{name} [{title}]"
+    slug = f"{name}-{title.replace(' ', '-').replace(':', '-')}"
+    command, failure = PROGRAMS[name]
+    program = Program(types.SimpleNamespace(env=env), binary, "C.UTF-8")
+    try:
+        command(program)
+        image = steady_screenshot(program)
+        if screenshots:
+            image.save_png(os.path.join(screenshots, f"{slug}.png"))
+        if name not in reference.windows:
+            reference.windows[name] = image
+        else:
+            count, box, mask = differing_pixels(reference.windows[name], image)
+            checks.equal(f"{what}: pixels that differ from the default theme's after the command "
+                         f"(bounding box {box})", count, 0)
+            if count and screenshots:
+                mask.save_png(os.path.join(screenshots, f"{slug}-differences.png"))
+
+        failure(program)
+        box = wait_for_message_box(program)
+        program.settle(0.3)
+        message = steady_screenshot(program, box)
+        if screenshots:
+            message.save_png(os.path.join(screenshots, f"{slug}-message.png"))
+        background, readable = readable_glyph_pixels(message)
+        print(f"{what}: message box on {background}, {readable} readable pixels")
+        if name not in reference.message_backgrounds:
+            reference.message_backgrounds[name] = background
+        else:
+            # Else the theme did not load (its package missing) and the test proves nothing.
+            checks.true(f"{what}: the theme is in force: the message box follows it",
+                        background != reference.message_backgrounds[name], str(background))
+        checks.true(f"{what}: the message box's text stands out from its background {background}",
+                    readable >= MESSAGE_GLYPH_PIXELS,
+                    f"{readable} pixels of contrast {READABLE_CONTRAST}:1 or more")
+        program.xdotool("windowactivate", "--sync", box, check=False)
+        program.keys("Return")
+    finally:
+        program.stop()
+
+
+def run_theme(checks, session, theme, binaries, reference, screenshots):
     title, environment, files = theme
     with tempfile.TemporaryDirectory(prefix="theme-config-") as config:
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(config, path)), exist_ok=True)
             with open(os.path.join(config, path), "w") as out:
                 out.write(text)
-        themed = types.SimpleNamespace(env=dict(session.env, XDG_CONFIG_HOME=config,
-                                                **environment))
-        for name, command, failure in PROGRAMS:
-            what = f"{name} [{title}]"
-            program = Program(themed, BINARIES[name], "C.UTF-8")
-            try:
-                command(program)
-                image = steady_screenshot(program)
-                slug = f"{name}-{title.replace(' ', '-').replace(':', '-')}"
-                if screenshots:
-                    image.save_png(os.path.join(screenshots, f"{slug}.png"))
-                if name not in reference:
-                    reference[name] = image
-                else:
-                    count, box, mask = differing_pixels(reference[name], image)
-                    checks.equal(f"{what}: pixels that differ from the default theme's after the "
-                                 f"command (bounding box {box})", count, 0)
-                    if count and screenshots:
-                        mask.save_png(os.path.join(screenshots, f"{slug}-differences.png"))
-
-                failure(program)
-                box = wait_for_message_box(program)
-                program.settle(0.3)
-                message = steady_screenshot(program, box)
-                if screenshots:
-                    message.save_png(os.path.join(screenshots, f"{slug}-message.png"))
-                background, readable = readable_glyph_pixels(message)
-                message_key = f"{name} message background"
-                if message_key not in reference:
-                    reference[message_key] = background
-                else:
-                    # Else the theme did not load (its package missing) and the test proves nothing.
-                    checks.true(f"{what}: the theme is in force: the message box follows it",
-                                background != reference[message_key], str(background))
-                checks.true(f"{what}: the message box's text stands out from its background "
-                            f"{background}", readable >= MESSAGE_GLYPH_PIXELS,
-                            f"{readable} pixels of contrast {READABLE_CONTRAST}:1 or more")
-                print(f"{what}: message box on {background}, {readable} readable pixels")
-                program.xdotool("windowactivate", "--sync", box, check=False)
-                program.keys("Return")
-            finally:
-                program.stop()
-
-
-BINARIES = {}
+        env = dict(session.env, XDG_CONFIG_HOME=config, **environment)
+        for name, binary in binaries.items():
+            run_program(checks, env, binary, name, title, reference, screenshots)
 
 
 def main():
@@ -207,17 +217,17 @@ def main():
     parser.add_argument("--sidetoss", required=True)
     parser.add_argument("--screenshots", help="a folder for the screenshots taken")
     args = parser.parse_args()
-    BINARIES.update(uptoss=args.uptoss, sidetoss=args.sidetoss)
+    binaries = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
 
     checks = e2e_test.Checks()
-    reference = {}
+    reference = Reference()
     try:
         with XSession(*SCREEN) as session:
             for theme in THEMES:
                 try:
-                    run_theme(checks, session, theme, reference, args.screenshots)
+                    run_theme(checks, session, theme, binaries, reference, args.screenshots)
                 except (CheckFailed, Exception) as error:
                     checks.failures.append(f"{theme[0]}: {error}\n{traceback.format_exc()}")
                     if theme[0] == "default":
