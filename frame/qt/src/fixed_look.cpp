@@ -40,6 +40,7 @@ constexpr std::array kRoles{
     RoleColours{QPalette::ToolTipText, 0xFF000000, 0xFF000000},
     RoleColours{QPalette::PlaceholderText, 0x80000000, 0x80000000},
 };
+// A role a later Qt adds needs its fixed colours here, or the desktop would show through it.
 static_assert(kRoles.size() == QPalette::NColorRoles - 1, "every role but NoRole");
 
 QPalette MakeFixedPalette() {
