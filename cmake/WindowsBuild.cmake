@@ -12,7 +12,8 @@ add_link_options(-static)
 set(LESSON_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source")
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${LESSON_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+add_subdirectory(${LESSON_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest
+                 EXCLUDE_FROM_ALL SYSTEM)
 
 # Test programs run under Wine, each in a private copy of a prefix made for the tests (the
 # fixture wine_prefix, cmake/WindowsPackage.cmake).

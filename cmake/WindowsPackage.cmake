@@ -5,11 +5,12 @@
 #   dist/energy-lessons-<version>-setup.exe                the installer (NSIS)
 #   dist/energy-lessons-<version>-windows.zip              both programs and a Russian read-me
 # and the tests labelled `windows`: the core and model tests (lesson_add_test), the programs'
-# resources and imports, the end-to-end tests of e2e/ and the installer's round trip, each under Wine in a
-# private copy of a prefix made for the tests (tools/wine-prefix).
+# resources and imports, the end-to-end tests of e2e/ and the installer's round trip, each under
+# Wine in a private copy of a prefix made for the tests (tools/wine-prefix).
 include_guard(GLOBAL)
 
 set(LESSON_PACKAGE_NAME "energy-lessons")
+set(LESSON_SYSTEM_PYTHON /usr/bin/python3)
 set(packaging "${CMAKE_SOURCE_DIR}/packaging")
 set(generated "${CMAKE_BINARY_DIR}/packaging")
 set(dist "${CMAKE_BINARY_DIR}/dist")
@@ -58,7 +59,7 @@ function(lesson_windows_program program id name_en name_ru)
 
   # The icon, the version information and the manifest, read back out of the program.
   add_test(NAME windows_resources_${program}
-           COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tools/check-windows-resources.py"
+           COMMAND ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/tools/check-windows-resources.py"
                    "${dist}/${program}.exe" "${name_en}" "${name_ru}")
   set_tests_properties(windows_resources_${program} PROPERTIES LABELS windows)
 endfunction()
@@ -89,7 +90,6 @@ add_custom_target(windows_dist ALL DEPENDS "${zip}" "${setup}")
 
 # --- tests under Wine ---------------------------------------------------------------------------
 
-set(LESSON_SYSTEM_PYTHON /usr/bin/python3)
 add_test(NAME wine_prefix_make
          COMMAND "${CMAKE_SOURCE_DIR}/tools/wine-prefix" make "${LESSON_WINE_TEMPLATE}")
 set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows
