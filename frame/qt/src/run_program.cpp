@@ -1,14 +1,36 @@
 #include "frame/qt/run_program.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "first_paint_probe.h"
 #include "frame/qt/loaded_form.h"
+#include "window_platform.h"
 
 namespace frame::qt {
 
+namespace {
+
+// One line on the standard error, in Russian and English, and the status of a refused start.
+int Refuse(const char* path, const std::string& reason) {
+  const char* slash = std::strrchr(path, '/');
+  std::fprintf(stderr, "%s: %s\n", slash == nullptr ? path : slash + 1, reason.c_str());
+  return 1;
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv, FormDescription description) {
+  if (const auto refusal = PrepareWindowPlatform())
+    return Refuse(argv[0], *refusal);
+  // Before the window is made: Wayland names it to the desktop by this (its app_id).
+  if (!description.window.desktopEntry.empty())
+    QGuiApplication::setDesktopFileName(QString::fromStdString(description.window.desktopEntry));
   QApplication app(argc, argv);
+  if (const auto refusal = ScreenRefusal())
+    return Refuse(argv[0], *refusal);
   // The program ends when its form is unloaded, not when a message box happens to be the last
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);
