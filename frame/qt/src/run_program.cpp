@@ -6,6 +6,7 @@
 #include <string>
 
 #include "first_paint_probe.h"
+#include "font_check.h"
 #include "frame/qt/loaded_form.h"
 #include "window_platform.h"
 
@@ -13,10 +14,15 @@ namespace frame::qt {
 
 namespace {
 
-// One line on the standard error, in Russian and English, and the status of a refused start.
-int Refuse(const char* path, const std::string& reason) {
+// One line on the standard error, in Russian and English, after the program's name.
+void Say(const char* path, const std::string& line) {
   const char* slash = std::strrchr(path, '/');
-  std::fprintf(stderr, "%s: %s\n", slash == nullptr ? path : slash + 1, reason.c_str());
+  std::fprintf(stderr, "%s: %s\n", slash == nullptr ? path : slash + 1, line.c_str());
+}
+
+// The status of a start refused, once said why.
+int Refuse(const char* path, const std::string& reason) {
+  Say(path, reason);
   return 1;
 }
 
@@ -31,6 +37,8 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   QApplication app(argc, argv);
   if (const auto refusal = ScreenRefusal())
     return Refuse(argv[0], *refusal);
+  if (const auto warning = MissingFontWarning())
+    Say(argv[0], *warning);
   // The program ends when its form is unloaded, not when a message box happens to be the last
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);
