@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include "look.h"
 
@@ -67,24 +66,13 @@ void OwnTitleBar::mousePressEvent(QMouseEvent* event) {
   if (closeButton().contains(event->position().toPoint())) {
     closePressed_ = true;
     update(closeButton());
-  } else if (event->position().y() < kTitleHeight) {
-    dragFrom_ = event->position().toPoint();
   }
-}
-
-void OwnTitleBar::mouseMoveEvent(QMouseEvent* event) {
-  // A move starts only once the pointer is dragged: the compositor takes the pointer over until
-  // the button is released, and a click or a double click stays a click.
-  if (!dragFrom_ || !(event->buttons() & Qt::LeftButton) ||
-      (event->position().toPoint() - *dragFrom_).manhattanLength() < 4)
-    return;
-  dragFrom_.reset();
-  if (windowHandle() != nullptr)
-    windowHandle()->startSystemMove();
+  // No move from the title bar: once Qt hands a drag to the compositor (startSystemMove), the
+  // release often never reaches the window, and later clicks went to the title bar instead of the
+  // form's buttons. The compositor's own move (Super and drag on Weston and GNOME) still works.
 }
 
 void OwnTitleBar::mouseReleaseEvent(QMouseEvent* event) {
-  dragFrom_.reset();
   if (!closePressed_)
     return;
   closePressed_ = false;

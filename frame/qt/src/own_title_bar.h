@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPoint>
 #include <QWidget>
-#include <optional>
 
 namespace frame::qt {
 
@@ -10,8 +8,8 @@ namespace frame::qt {
 // their clients (Weston, GNOME): a title bar with the caption and a close button only, and a
 // thin border, around the form's window, which becomes its child. Qt's own title bar there offers
 // maximise and minimise to every window; this one offers neither, so a fixed-size form can be
-// moved and closed but never maximised from its title bar. Closing it, from the button or from
-// the compositor, closes the form; hiding the form hides it.
+// closed but never maximised from its title bar (nor moved: see mousePressEvent). Closing it, from
+// the button or from the compositor, closes the form; hiding the form hides it.
 class OwnTitleBar : public QWidget {
  public:
   explicit OwnTitleBar(QWidget& form);
@@ -22,7 +20,6 @@ class OwnTitleBar : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,7 +29,6 @@ class OwnTitleBar : public QWidget {
 
   QWidget& form_;
   bool closePressed_ = false;
-  std::optional<QPoint> dragFrom_;  // where the left button went down on the title bar
 };
 
 }  // namespace frame::qt
