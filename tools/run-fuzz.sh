@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang++ in a build directory of their own, fuzzes
-# each for a bounded time over a copy of its seed corpus, then runs each text-reading target on
-# texts of a megabyte, so that a conversion slower than linear runs into the timeout. Exits
-# non-zero on any finding (a broken invariant, a sanitizer report, a crash, a timeout, running
-# out of memory); the inputs that caused it are kept under <build-dir>/fuzz-run/<target>/.
+# each over its seed corpus, then runs each text-reading target on texts of a megabyte, so that a
+# conversion slower than linear runs into the timeout. Exits non-zero on any finding (a broken
+# invariant, a sanitizer report, a crash, a timeout, running out of memory) and prints the input
+# that caused it and the command that runs it again; the inputs are kept under
+# <build-dir>/fuzz-run/<target>/artifacts/.
 #
-# Usage: tools/run-fuzz.sh [build-dir]       (default build-fuzz, relative to the repository)
-# FUZZ_SECONDS: the fuzzing time of all targets together, split evenly (default 56).
+# Usage: tools/run-fuzz.sh [build-dir]              (default build-fuzz, relative to the repository)
+#        tools/run-fuzz.sh --explore [build-dir]
+#
+# By default a run is reproducible, as CI needs: each target gets a seed derived from the commit
+# and its name (FUZZ_SEED=N sets one seed for all), a fixed number of runs, the seed corpus alone,
+# and no address-space randomisation (libFuzzer also learns from the values the code compares,
+# and under randomisation those include addresses). So a commit fuzzes the same way every time.
+# --explore fuzzes with fresh random seeds for FUZZ_SECONDS in all (default 56, split evenly),
+# keeping what earlier runs in this build directory found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+explore=false
+if [[ ${1:-} == --explore ]]; then
+  explore=true
+  shift
+fi
 build=${1:-build-fuzz}
 total_seconds=${FUZZ_SECONDS:-56}
 jobs=$(nproc)
@@ -35,34 +48,87 @@ done
 per_target=$((total_seconds / ${#targets[@]}))
 ((per_target >= 1)) || per_target=1
 
+# The runs of a reproducible run, about a quarter of a minute each on one core here.
+declare -A fixed_runs=(
+  [fuzz_text_to_number]=1500000
+  [fuzz_number_to_text]=300000
+  [fuzz_uptoss_start]=100000
+  [fuzz_sidetoss_calculate]=130000
+)
+commit=$(git rev-parse HEAD 2>/dev/null || echo "no commit")
+no_randomisation=()
+if ! $explore; then
+  if setarch "$(uname -m)" -R true 2>/dev/null; then
+    no_randomisation=(setarch "$(uname -m)" -R)
+  else
+    echo "run-fuzz: WARNING: address-space randomisation cannot be switched off here;" \
+      "this run may not repeat exactly" >&2
+  fi
+fi
+
+# A seed for a target: FUZZ_SEED, or one derived from the commit and the target's name (1 to 2^31 - 1).
+seed_of() {
+  if [[ -n ${FUZZ_SEED:-} ]]; then
+    echo "$FUZZ_SEED"
+  else
+    local crc
+    crc=$(printf '%s %s' "$commit" "$1" | cksum | cut -d' ' -f1)
+    echo $((crc % 2147483647 + 1))
+  fi
+}
+
 run_dir="$build/fuzz-run"
 findings=()
 
-# The summary of a log: libFuzzer's count of runs, or the report of what it found.
+# The summary of a log: libFuzzer's count of runs, or the report of what it found with the inputs
+# that caused it and how to run them again.
 report() {
-  local name=$1 log=$2 status=$3
+  local name=$1 log=$2 status=$3 target=$4 artifacts=$5
   if ((status == 0)); then
     echo "  $name: $(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1 || echo done)"
   else
     echo "  $name: FINDING (exit status $status); the end of $log:"
     tail -n 60 "$log" | sed 's/^/    | /'
+    for input in "$artifacts"/*; do
+      [[ -f $input ]] || continue
+      echo "    reproducer $input ($(wc -c <"$input") bytes), its first bytes (od -c):"
+      head -c 600 "$input" | od -An -c | sed 's/^/    : /'
+      echo "    run it again: $build/fuzz/$target $input"
+    done
     findings+=("$name")
   fi
 }
 
-echo "== fuzzing ${#targets[@]} targets for $per_target s each"
+if $explore; then
+  echo "== fuzzing ${#targets[@]} targets for $per_target s each, with fresh seeds"
+else
+  echo "== fuzzing ${#targets[@]} targets reproducibly (commit $commit)"
+fi
 for target in "${targets[@]}"; do
   work="$run_dir/$target"
-  mkdir -p "$work/corpus" "$work/artifacts"
-  # The seeds, plus what earlier runs in this build directory added.
-  cp fuzz/corpus/"$target"/* "$work/corpus/"
-  options=()
+  options=(-timeout=10 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1
+    -artifact_prefix="$work/artifacts/")
   [[ " ${text_targets[*]} " == *" $target "* ]] && options+=(-dict=fuzz/number_texts.dict)
+  if $explore; then
+    # The seeds, plus what earlier runs in this build directory added.
+    mkdir -p "$work/corpus" "$work/artifacts"
+    cp fuzz/corpus/"$target"/* "$work/corpus/"
+    options+=(-max_total_time="$per_target")
+  else
+    # A fresh, empty corpus; the seeds are handed over in a fixed order, since libFuzzer would
+    # take a folder's files in the order the file system lists them.
+    rm -rf "$work"
+    mkdir -p "$work/corpus" "$work/artifacts"
+    seed=$(seed_of "$target")
+    seeds=$(find fuzz/corpus/"$target" -type f | LC_ALL=C sort | paste -sd, -)
+    options+=(-seed="$seed" -runs="${fixed_runs[$target]}" -reload=0 -seed_inputs="$seeds")
+    echo "  $target: seed $seed, ${fixed_runs[$target]} runs"
+  fi
   status=0
-  "$build/fuzz/$target" -max_total_time="$per_target" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${options[@]}" \
-    "$work/corpus" >"$work/fuzz.log" 2>&1 || status=$?
-  report "$target" "$work/fuzz.log" "$status"
+  "${no_randomisation[@]}" "$build/fuzz/$target" "${options[@]}" "$work/corpus" \
+    >"$work/fuzz.log" 2>&1 || status=$?
+  $explore && echo "  $target: $(grep -m1 -E '^INFO: Seed: ' "$work/fuzz.log" || echo 'seed not reported')"
+  report "$target" "$work/fuzz.log" "$status" "$target" "$work/artifacts"
 done
 
 # Texts of a megabyte, made afresh outside the repository.
@@ -103,7 +169,8 @@ for target in "${text_targets[@]}"; do
   if ((status == 0)); then
     echo "  $target: ${#texts[@]} texts of a megabyte"
   else
-    report "$target (texts of a megabyte)" "$work/megabyte.log" "$status"
+    report "$target (texts of a megabyte)" "$work/megabyte.log" "$status" "$target" \
+      "$work/artifacts"
   fi
 done
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace frame {
 namespace {
@@ -99,6 +103,114 @@ TEST(DoubleToText, RoundsToFifteenDigits) {
   for (const DoubleCase& c : cases) {
     EXPECT_EQ(DoubleToText(c.value, c.separator), c.expected) << c.name;
   }
+}
+
+// The value of the type nearest to a shown text shows that text again (seven digits cannot tell
+// every single apart, so it need not be the value shown) -- except where the text is a power of
+// ten and that nearest value lies below it: there the digits belong to the decade beneath, whose
+// last digit's unit is ten times smaller, and where the type's spacing is coarser than that, the
+// nearest value shows in that decade and comes back unchanged from there. Over every power of ten
+// this happens for singles at 1E-38 (subnormal) and 1E+28 only; no double that shows a power of
+// ten is affected, not even a subnormal one.
+template <typename T>
+T NearestTo(const std::string& text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_EQ(error, std::errc()) << text;
+  EXPECT_EQ(end, text.data() + text.size()) << text;
+  return value;
+}
+
+template <typename T>
+struct RereadCase {
+  const char* name;
+  T value;
+  const char* shown;
+  T nearest;  // the value of the type nearest to the shown text
+  const char* shownAgain;
+};
+
+TEST(SingleToText, NearestSingleOfTheTextShowsItAgain) {
+  const RereadCase<float> cases[] = {
+      // Powers of ten whose nearest single lies below, in the decade beneath.
+      {"above 1E-38, subnormal", 0x1.b38fbcp-127f, "1E-38", 0x1.b38fb8p-127f, "9.999999E-39"},
+      {"nearest to 1E-38", 0x1.b38fb8p-127f, "9.999999E-39", 0x1.b38fb8p-127f, "9.999999E-39"},
+      {"above 1E+28", 0x1.027e74p+93f, "1E+28", 0x1.027e72p+93f, "9.999999E+27"},
+      {"below -1E+28", -0x1.027e74p+93f, "-1E+28", -0x1.027e72p+93f, "-9.999999E+27"},
+      // Subnormals near powers of ten that no single shows.
+      {"above 1E-40", 0x1.16c3p-133f, "1.000009E-40", 0x1.16c3p-133f, "1.000009E-40"},
+      {"nearest to 1E-40", 0x1.16c2p-133f, "9.999946E-41", 0x1.16c2p-133f, "9.999946E-41"},
+      {"nearest to 1E-44", 0x1.cp-147f, "9.809089E-45", 0x1.cp-147f, "9.809089E-45"},
+      {"smallest subnormal", 0x1p-149f, "1.401298E-45", 0x1p-149f, "1.401298E-45"},
+      // Powers of ten whose nearest single shows them.
+      {"1E-4, nearest above", 0x1.a36e2ep-14f, "0.0001", 0x1.a36e2ep-14f, "0.0001"},
+      {"1E+10, exact", 1e10f, "1E+10", 1e10f, "1E+10"},
+      {"2^24, not told apart", 0x1p24f, "1.677722E+07", 16777220.0f, "1.677722E+07"},
+  };
+  for (const RereadCase<float>& c : cases) {
+    EXPECT_EQ(SingleToText(c.value), c.shown) << c.name;
+    const float nearest = NearestTo<float>(c.shown);
+    EXPECT_EQ(nearest, c.nearest) << c.name;
+    EXPECT_EQ(SingleToText(nearest), c.shownAgain) << c.name;
+    EXPECT_EQ(SingleToText(NearestTo<float>(c.shownAgain)), c.shownAgain) << c.name;
+  }
+}
+
+TEST(DoubleToText, NearestDoubleOfTheTextShowsItAgain) {
+  const RereadCase<double> cases[] = {
+      // Subnormals near powers of ten: no double shows 1E-310, 1E-320 or 1E-323.
+      {"above 1E-310", 0x0.012688b70e62cp-1022, "1.00000000000005E-310", 0x0.012688b70e62cp-1022,
+       "1.00000000000005E-310"},
+      {"nearest to 1E-310", 0x0.012688b70e62bp-1022, "9.99999999999997E-311",
+       0x0.012688b70e62bp-1022, "9.99999999999997E-311"},
+      {"nearest to 1E-320", 0x0.00000000007e8p-1022, "9.99988867182683E-321",
+       0x0.00000000007e8p-1022, "9.99988867182683E-321"},
+      {"nearest to 1E-323", 0x0.0000000000002p-1022, "9.88131291682493E-324",
+       0x0.0000000000002p-1022, "9.88131291682493E-324"},
+      {"smallest subnormal", 0x1p-1074, "4.94065645841247E-324", 0x1p-1074,
+       "4.94065645841247E-324"},
+      // 1E-308 is subnormal too, and its nearest double shows it.
+      {"nearest to 1E-308", 0x0.730d67819e8d2p-1022, "1E-308", 0x0.730d67819e8d2p-1022, "1E-308"},
+      {"below 1E-308, not told apart", 0x0.730d67819e8d1p-1022, "9.99999999999999E-309",
+       0x0.730d67819e8d0p-1022, "9.99999999999999E-309"},
+      {"above 1E-308", 0x0.730d67819e8d3p-1022, "1E-308", 0x0.730d67819e8d2p-1022, "1E-308"},
+      {"below 1E+23", 0x1.52d02c7e14af5p+76, "1E+23", 0x1.52d02c7e14af6p+76, "1E+23"},
+      {"above 1E+23", 0x1.52d02c7e14af7p+76, "1E+23", 0x1.52d02c7e14af6p+76, "1E+23"},
+  };
+  for (const RereadCase<double>& c : cases) {
+    EXPECT_EQ(DoubleToText(c.value), c.shown) << c.name;
+    const double nearest = NearestTo<double>(c.shown);
+    EXPECT_EQ(nearest, c.nearest) << c.name;
+    EXPECT_EQ(DoubleToText(nearest), c.shownAgain) << c.name;
+    EXPECT_EQ(DoubleToText(NearestTo<double>(c.shownAgain)), c.shownAgain) << c.name;
+  }
+}
+
+// Every power of ten of both types: those shown by some value whose nearest value shows otherwise.
+template <typename T, typename ToText>
+std::vector<int> PowersOfTenShownByAValueButNotByTheirNearest(int lowest, int highest,
+                                                              ToText toText) {
+  std::vector<int> found;
+  for (int exponent = lowest; exponent <= highest; ++exponent) {
+    const std::string power = "1E" + std::to_string(exponent);
+    const double decimal = NearestTo<double>(power);
+    const T nearest = NearestTo<T>(power);
+    const auto showsThePower = [&](T value) {
+      return NearestTo<double>(toText(value, ".")) == decimal;
+    };
+    const T above = std::nextafter(nearest, std::numeric_limits<T>::infinity());
+    const T below = std::nextafter(nearest, T(0));
+    if (nearest != 0 && !showsThePower(nearest) && (showsThePower(above) || showsThePower(below)))
+      found.push_back(exponent);
+  }
+  return found;
+}
+
+TEST(ResultTexts, OnlyTwoPowersOfTenComeBackAsTheDecadeBeneath) {
+  EXPECT_EQ(PowersOfTenShownByAValueButNotByTheirNearest<float>(-45, 38, SingleToText),
+            (std::vector<int>{-38, 28}));
+  EXPECT_EQ(PowersOfTenShownByAValueButNotByTheirNearest<double>(-323, 308, DoubleToText),
+            std::vector<int>{});
 }
 
 TEST(WholeNumberPrintText, BlankForTheSignAndAfter) {
