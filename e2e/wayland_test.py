@@ -55,6 +55,11 @@ class WaylandProgram:
         return [args for interface, request, args in self.requests()
                 if f"{interface}.{request}" == name]
 
+    def other_output(self):
+        """What the program wrote to its standard error besides the protocol log."""
+        with open(self.log_path, errors="replace") as log:
+            return [line for line in log if not re.match(r"\[\s*\d+\.\d+\]", line)]
+
     def wait_for_request(self, name, seconds=20):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -263,6 +268,8 @@ def run_with_input(checks, binary, work, screenshots):
             since = time.monotonic()
             xdotool("mousemove", *at(UPTOSS_EXIT), "click", "1")
             checks.exits_with_zero(f"{name}: Выход", program_handle(program), since)
+            if program.process.returncode not in (None, 0):
+                print("its standard error, without the protocol log:", *program.other_output())
         finally:
             program.stop()
 
