@@ -25,8 +25,8 @@ import traceback
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 sys.path.insert(0, HERE)
-from e2e_test import (EXIT_WAIT, RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, UPTOSS_V0,  # noqa: E402
-                      Checks, check_uptoss_scene)
+from e2e_test import (RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, Checks,  # noqa: E402
+                      check_uptoss_scene)
 from weston_session import WestonSession  # noqa: E402
 from xsession import XSession  # noqa: E402
 from xwd_image import Image, parse_xwd  # noqa: E402
@@ -250,10 +250,13 @@ def run_with_input(checks, binary, work, screenshots):
             def at(point):
                 return str(client[0] + point[0]), str(client[1] + point[1])
 
-            for box, text in ((UPTOSS_V0, "20"), (UPTOSS_T, "1.5")):
-                xdotool("mousemove", *at(box), "click", "1")
-                xdotool("key", "ctrl+a")
-                xdotool("type", "--delay", "20", text)
+            # V0 is 20 at start and t empty: only t is typed. The keyboard follows the click
+            # only once the compositor has given the window the focus, a moment later on a busy
+            # machine.
+            xdotool("mousemove", *at(UPTOSS_T), "click", "1")
+            time.sleep(0.5)
+            xdotool("type", "--delay", "40", "1.5")
+            time.sleep(0.3)
             xdotool("mousemove", *at(UPTOSS_START), "click", "1")
             xdotool("mousemove", "0", "1000")
             deadline = time.monotonic() + 5

@@ -59,10 +59,16 @@ class WestonSession:
             env.pop("DISPLAY", None)
         # The pixman renderer draws the output (headless draws nothing without it), so that it
         # can be read back; --debug offers the screenshot protocol.
+        # No input method: Weston's on-screen keyboard would come up when a text box takes the
+        # focus and cover the lower part of the window, the Exit button included.
+        config = os.path.join(self._folder.name, "weston.ini")
+        with open(config, "w") as out:
+            out.write("[core]\nidle-time=0\n\n[input-method]\npath=\n")
         self._log = open(os.path.join(self._folder.name, "weston.log"), "w")
         self._weston = subprocess.Popen(
-            ["weston", f"--backend={backend}", "--use-pixman", f"--socket={SOCKET}",
-             f"--width={self.width}", f"--height={self.height}", "--idle-time=0", "--debug"],
+            ["weston", f"--config={config}", f"--backend={backend}", "--use-pixman",
+             f"--socket={SOCKET}", f"--width={self.width}", f"--height={self.height}",
+             "--idle-time=0", "--debug"],
             env=env, stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
         self.client_env = dict(env)
         self.client_env.pop("DISPLAY", None)
