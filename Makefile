@@ -29,9 +29,13 @@ run-sidetoss: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Start-up, click response and memory against an empty window, in a private X session; prints
-# one table. Not part of the tests.
-bench: configure
+# Start-up, instructions, click response and memory against an empty window and one with a line
+# of text, in a private X session; prints one table. Not part of the tests.
+# Installs what the benchmarks need (tools/debian-packages-bench.txt) before configuring, so that
+# CMake finds the DAMAGE library for bench/first_damage.
+bench:
+	@sh tools/install-deps.sh tools/debian-packages-bench.txt
+	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
 	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
 

@@ -1,15 +1,13 @@
 // The baseline of the start-up and memory benchmarks: an empty window with the client area of
-// uptoss's form, built with the same flags and reporting its first paint the same way.
-// With --text it shows one line in the lessons' type as well, which prices what any window with
-// text pays before its first paint: fontconfig's set-up, Qt's font database, a FreeType face and
-// its glyphs.
+// uptoss's form, built with the same flags. bench/first_damage times its first paint from outside.
+// With --text it shows one line in the lessons' type as well, through the system's whole font
+// configuration, which prices what any stock window with text pays before its first paint:
+// fontconfig's set-up, Qt's font database, a FreeType face and its glyphs.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
 #include <cstring>
-
-#include "first_paint_probe.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,7 +20,6 @@ int main(int argc, char** argv) {
     line->setFont(font);
     line->move(24, 24);
   }
-  frame::qt::InstallFirstPaintProbe(&window);
   window.show();
   return QApplication::exec();
 }

@@ -106,8 +106,9 @@ int RunResponseBench(int argc, char** argv, ResponseBench bench) {
   }
   PaintWatch results(repainted);
 
-  std::vector<long long> samples;
-  samples.reserve(static_cast<std::size_t>(clicks));
+  // Filled in before the first press: a reserved but untouched vector would take its pages one
+  // by one as samples are written, and the resident size would grow by 8 bytes a press.
+  std::vector<long long> samples(static_cast<std::size_t>(clicks));
   long peakAfterFirst = -1;
   for (int i = 0; i < warmup + clicks; ++i) {
     // Type the inputs and let their boxes repaint before the clock starts.
@@ -131,7 +132,8 @@ int RunResponseBench(int argc, char** argv, ResponseBench bench) {
     if (i == 0)
       peakAfterFirst = PeakResidentKib();
     if (i >= warmup)
-      samples.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+      samples[static_cast<std::size_t>(i - warmup)] =
+          std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
   }
 
   std::printf(

@@ -4,14 +4,17 @@ private X session (Xvfb + openbox). Prints one Markdown table and the machine it
 
     bench/run-bench.py [--build build] [--runs 15] [--clicks 1000]
 
-Start-up: from just before the program is started until its window has first been painted and
-the X server has the picture (the programs report that moment themselves when
-LESSON_FIRST_PAINT_REPORT names a file; see frame/qt/src/first_paint_probe.h). The three programs
-run in turn, round after round, after one round that is not counted (it warms the disk and font
-caches). One more start of each, with fontconfig's cache empty, shows what a cold font cache
-costs. Memory: the peak resident size of each of those runs (ru_maxrss from wait4). Click
-response: bench/*_response presses the button of the real window many times and times each press
-until the results are repainted.
+Start-up: from just before the program is started until the X server reports the first DAMAGE
+on its window after the window was mapped, that is until the server has drawn the first picture
+the program handed it (bench/first_damage, which watches from outside: the programs themselves
+measure nothing). The program is ended there, so that its CPU time and peak resident size are
+those of the start-up. The four programs run in turn, round after round, after one round that is
+not counted (it warms the disk and font caches). One more start of each, with fontconfig's cache
+empty, shows what a cold font cache costs. Instructions: each program once more under callgrind,
+counted to that first paint and over a whole run (start, first paint, then its window closed as
+the window manager's close button does); unlike times, these counts hardly move between runs.
+Click response: bench/*_response presses the button of the real window many times and times each
+press until the results are repainted.
 """
 
 import argparse
@@ -20,7 +23,7 @@ import math
 import os
 import platform
 import re
-import select
+import shutil
 import statistics
 import subprocess
 import sys
@@ -31,47 +34,51 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tools"))
 from xsession import XSession  # noqa: E402
 
-STARTUP_TARGET = 1.15  # times the empty window's median
+STARTUP_TARGET_TEXT = 1.05  # times the median of the window with one line of text
+STARTUP_TARGET_EMPTY = 1.25  # times the empty window's median
+INSTRUCTIONS_TARGET = 0.9  # times the window with one line of text, under callgrind
 CLICK_TARGET_MS = 2.0  # median
-MEMORY_TARGET_MIB = 4.0  # above the empty window
+MEMORY_TARGET_MIB = 1.0  # above the window with one line of text
 
 
 class BenchError(RuntimeError):
     pass
 
 
-def start_once(command, env, timeout=30.0):
-    """Starts the program once; returns (ns to first paint, ru_maxrss in KiB, CPU time in ns)."""
-    read_end, write_end = os.pipe()
-    run_env = dict(env, LESSON_FIRST_PAINT_REPORT=f"/dev/fd/{write_end}")
-    with tempfile.TemporaryFile() as errors:
-        started = time.monotonic_ns()
-        process = subprocess.Popen(command, env=run_env, pass_fds=(write_end,),
-                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=errors)
-        os.close(write_end)
-        report = b""
-        deadline = time.monotonic() + timeout
-        with os.fdopen(read_end, "rb") as pipe:
-            while True:
-                left = deadline - time.monotonic()
-                if left <= 0 or not select.select([pipe], [], [], left)[0]:
-                    process.kill()
-                    break
-                chunk = os.read(pipe.fileno(), 4096)
-                if not chunk:
-                    break
-                report += chunk
-        _, status, usage = os.wait4(process.pid, 0)
-        process.returncode = os.waitstatus_to_exitcode(status)
-        errors.seek(0)
-        error_text = errors.read().decode(errors="replace").strip()
-    fields = dict(re.findall(r"(\w+)=(-?\d+)", report.decode()))
-    if process.returncode != 0 or "first_paint_ns" not in fields:
-        raise BenchError(f"{' '.join(command)}: no first paint reported (status {process.returncode})"
-                         + (f"\n{error_text}" if error_text else ""))
-    cpu = round((usage.ru_utime + usage.ru_stime) * 1e9)
-    return int(fields["first_paint_ns"]) - started, usage.ru_maxrss, cpu
+def first_damage(build, command, env, timeout=30.0, close=False):
+    """Runs bench/first_damage on the command; returns its report as a dict of integers."""
+    tool = [os.path.join(build, "bench/first_damage"), "--timeout", str(timeout)]
+    result = subprocess.run(tool + (["--close"] if close else []) + ["--"] + command, env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                            timeout=3 * timeout + 30)
+    fields = {key: int(value) for key, value in re.findall(r"(\w+)=(-?\d+)", result.stdout)}
+    if result.returncode != 0 or fields.get("first_damage_ns", -1) < 0:
+        raise BenchError(f"{' '.join(command)}: no first paint seen (status "
+                         f"{fields.get('status', result.returncode)})"
+                         + (f"\n{result.stderr.strip()}" if result.stderr.strip() else ""))
+    return fields
+
+
+def start_once(build, command, env, timeout=30.0):
+    """Starts the program once and ends it at its first paint; returns (ns to first paint, peak
+    resident size at the first paint in KiB, CPU time in ns)."""
+    fields = first_damage(build, command, env, timeout)
+    return fields["first_damage_ns"], fields["vm_hwm_kib"], fields["cpu_ns"]
+
+
+def instructions(build, command, env, close):
+    """Instructions the program executes under callgrind up to its first paint (close=False) or
+    over a whole run, the window closed at its first paint (close=True)."""
+    with tempfile.TemporaryDirectory(prefix="bench-callgrind-") as folder:
+        out = os.path.join(folder, "callgrind.out")
+        first_damage(build, ["valgrind", "--tool=callgrind", "--quiet",
+                             f"--callgrind-out-file={out}"] + command, env, timeout=300.0,
+                     close=close)
+        with open(out) as counts:
+            for line in counts:
+                if line.startswith("summary:") or line.startswith("totals:"):
+                    return int(line.split()[1])
+    raise BenchError(f"{' '.join(command)}: callgrind wrote no total")
 
 
 def cold_fontconfig(env, folder):
@@ -136,25 +143,32 @@ def main():
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     minimal = os.path.join(build, "bench/minimal_window")
+    empty = "minimal window"
+    text = "minimal window + 1 line of text"
     programs = {
         "uptoss": [os.path.join(build, "uptoss/app/uptoss")],
         "sidetoss": [os.path.join(build, "sidetoss/app/sidetoss")],
-        "minimal window": [minimal],
-        # Not a target: what one line of text adds to the empty window.
-        "minimal window + 1 line of text": [minimal, "--text"],
+        empty: [minimal],
+        # A stock Qt window showing one line through the system's whole font configuration.
+        text: [minimal, "--text"],
     }
     targeted = ("uptoss", "sidetoss")
     responders = {
         "uptoss": os.path.join(build, "bench/uptoss_response"),
         "sidetoss": os.path.join(build, "bench/sidetoss_response"),
     }
-    for path in [command[0] for command in programs.values()] + list(responders.values()):
+    needed = [command[0] for command in programs.values()] + list(responders.values())
+    for path in needed + [os.path.join(build, "bench/first_damage")]:
         if not os.access(path, os.X_OK):
-            raise BenchError(f"{path} is missing: build the bench_binaries target first")
+            raise BenchError(f"{path} is missing: build the bench_binaries target first "
+                             "(bench/first_damage needs libxdamage-dev)")
+    if shutil.which("valgrind") is None:
+        raise BenchError("valgrind is missing (tools/debian-packages-bench.txt)")
 
     startup = {name: [] for name in programs}
     peak = {name: [] for name in programs}
     cpu = {name: [] for name in programs}
+    counted = {name: {} for name in programs}
     load = os.getloadavg()[0]
     responses = {}
     cold = {}
@@ -166,7 +180,7 @@ def main():
         for name in names:
             for attempt in range(3):
                 try:
-                    start_once(programs[name], env, timeout=10.0)
+                    start_once(build, programs[name], env, timeout=10.0)
                     break
                 except BenchError as error:
                     if attempt == 2:
@@ -175,14 +189,19 @@ def main():
         for round_number in range(args.runs):
             shift = round_number % len(names)
             for name in names[shift:] + names[:shift]:
-                elapsed, maxrss, cpu_ns = start_once(programs[name], env)
+                elapsed, hwm, cpu_ns = start_once(build, programs[name], env)
                 startup[name].append(elapsed)
-                peak[name].append(maxrss)
+                peak[name].append(hwm)
                 cpu[name].append(cpu_ns)
             print(f"start-up round {round_number + 1}/{args.runs}", file=sys.stderr)
         for name in names:
             with tempfile.TemporaryDirectory(prefix="bench-fontconfig-") as folder:
-                cold[name], _, _ = start_once(programs[name], cold_fontconfig(env, folder))
+                cold[name], _, _ = start_once(build, programs[name],
+                                              cold_fontconfig(env, folder))
+        for name in names:
+            print(f"counting the instructions of {name} (callgrind)", file=sys.stderr)
+            for close in (False, True):
+                counted[name][close] = instructions(build, programs[name], env, close)
         for name, path in responders.items():
             print(f"clicking {name} {args.clicks} times", file=sys.stderr)
             for _attempt in range(2):  # a second chance on a machine too busy to show a window
@@ -195,13 +214,22 @@ def main():
                 raise BenchError(f"{path} failed: {result.stderr.strip()}")
             responses[name] = json.loads(result.stdout)
 
-    base_startup = statistics.median(startup["minimal window"])
-    base_peak = statistics.median(peak["minimal window"])
     columns = list(programs)
     rows = []
 
     def row(label, cells, target=""):
         rows.append([label] + cells + [target])
+
+    def ratios(values, baseline, limit=None):
+        # The two programs are held to the target; the baselines are shown for comparison.
+        cells = []
+        for name in columns:
+            ratio = values[name] / values[baseline]
+            cell = f"{ratio:.2f}"
+            if limit is not None and name in targeted:
+                cell += f" {mark(ratio <= limit)}"
+            cells.append(cell)
+        return cells
 
     medians = {name: statistics.median(startup[name]) for name in columns}
     row("start-up to first paint, median (ms)", [f"{ms(medians[n]):.1f}" for n in columns])
@@ -209,25 +237,24 @@ def main():
         [f"{ms(min(startup[n])):.1f} – {ms(max(startup[n])):.1f}" for n in columns])
     row("start-up, IQR (ms)",
         ["{:.1f} – {:.1f}".format(*(ms(q) for q in quartiles(startup[n]))) for n in columns])
-    def versus_baseline(name, value, limit):
-        # The two programs are held to the target; the baseline is 1 (or 0); the window with one
-        # line of text is shown for comparison only.
-        if name == "minimal window":
-            return value
-        return f"{value} {mark(limit())}" if name in targeted else value
-
-    row("start-up ÷ minimal window",
-        [versus_baseline(n, f"{medians[n] / base_startup:.2f}" if n != "minimal window" else "1",
-                         lambda n=n: medians[n] / base_startup <= STARTUP_TARGET)
-         for n in columns], f"≤ {STARTUP_TARGET}")
-
+    row("start-up ÷ window with one line", ratios(medians, text, STARTUP_TARGET_TEXT),
+        f"≤ {STARTUP_TARGET_TEXT}")
+    row("start-up ÷ empty window", ratios(medians, empty, STARTUP_TARGET_EMPTY),
+        f"≤ {STARTUP_TARGET_EMPTY}")
     row("first start with fontconfig's cache cold (ms)", [f"{ms(cold[n]):.0f}" for n in columns])
     cpu_medians = {name: statistics.median(cpu[name]) for name in columns}
     row("start-up CPU time (user + sys), median (ms)",
         [f"{ms(cpu_medians[n]):.1f}" for n in columns])
-    row("start-up CPU time ÷ minimal window",
-        [f"{cpu_medians[n] / cpu_medians['minimal window']:.2f}"
-         if n != "minimal window" else "1" for n in columns])
+    row("start-up CPU time ÷ window with one line", ratios(cpu_medians, text))
+    to_paint = {name: counted[name][False] for name in columns}
+    whole = {name: counted[name][True] for name in columns}
+    row("instructions to first paint (M, callgrind)", [f"{to_paint[n] / 1e6:.1f}" for n in columns])
+    row("instructions to first paint ÷ window with one line",
+        ratios(to_paint, text, INSTRUCTIONS_TARGET), f"≤ {INSTRUCTIONS_TARGET}")
+    row("instructions, start → first paint → close (M)",
+        [f"{whole[n] / 1e6:.1f}" for n in columns])
+    row("instructions, whole run ÷ window with one line",
+        ratios(whole, text, INSTRUCTIONS_TARGET), f"≤ {INSTRUCTIONS_TARGET}")
 
     def response_cell(name, statistic):
         if name not in responses:
@@ -244,10 +271,10 @@ def main():
         [response_cell(n, lambda s: f"{ms(max(s)):.2f}") for n in columns])
     peaks = {name: statistics.median(peak[name]) for name in columns}
     row("peak resident size at first paint, median (MiB)", [f"{mib(peaks[n]):.1f}" for n in columns])
-    row("above the minimal window (MiB)",
-        [versus_baseline(n, f"{mib(peaks[n] - base_peak):+.1f}" if n != "minimal window" else "0",
-                         lambda n=n: mib(peaks[n] - base_peak) <= MEMORY_TARGET_MIB)
-         for n in columns], f"≤ {MEMORY_TARGET_MIB:g}")
+    row("above the window with one line (MiB)",
+        [f"{mib(peaks[n] - peaks[text]):+.1f}"
+         + (f" {mark(mib(peaks[n] - peaks[text]) <= MEMORY_TARGET_MIB)}" if n in targeted else "")
+         for n in columns], f"≤ +{MEMORY_TARGET_MIB:g}")
     row(f"peak resident size after 1 / {args.clicks} presses (MiB)",
         [f"{mib(responses[n]['vm_hwm_kib_first_click']):.1f} / "
          f"{mib(responses[n]['vm_hwm_kib_end']):.1f}" if n in responses else "—"

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "fixed_look.h"
 #include "painted_controls.h"
 #include "windowed_controls.h"
 
@@ -106,6 +107,7 @@ BuiltForm BuildForm(const FormDescription& description) {
   built.window = std::make_unique<FormWindow>(description.window);
   Builder(description, built).buildChildren(ControlId{}, built.window.get());
   SetTabOrder(description, built);
+  GiveFixedLook(*built.window);
   return built;
 }
 

@@ -1,7 +1,9 @@
 #include "look.h"
 
-#include <QApplication>
 #include <cmath>
+
+#include "fixed_look.h"
+#include "installed_family.h"
 
 namespace frame::qt {
 
@@ -62,18 +64,19 @@ QPalette::ColorRole SystemRole(int index) {
 
 QColor ToQColor(Colour colour) {
   if (colour.isSystem())
-    return QApplication::palette().color(SystemRole(colour.systemIndex()));
+    return FixedPalette().color(SystemRole(colour.systemIndex()));
   return {colour.red(), colour.green(), colour.blue()};
 }
 
 QFont ToQFont(const std::optional<Font>& font) {
   if (!font)
-    return QApplication::font();
+    return FixedDefaultFont();
   QFont result(QString::fromStdString(font->face));
   result.setPixelSize(static_cast<int>(std::lround(font->points * 96 / 72)));
   result.setBold(font->bold);
   result.setItalic(font->italic);
   result.setUnderline(font->underline);
+  result.setFamily(InstalledFamily(result));
   // Charset 204 asks for Cyrillic letters; the fonts the lessons name (through fontconfig,
   // Liberation Serif for Times New Roman) carry them, and Qt falls back per glyph otherwise.
   return result;

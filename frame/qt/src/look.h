@@ -17,10 +17,11 @@ namespace frame::qt {
 int PixelsFromTwips(double twips);
 QRect PixelRect(const Place& place);
 
-// A layout colour: &H00BBGGRR& as it is, a system colour &H800000xx& from the application palette.
+// A layout colour: &H00BBGGRR& as it is, a system colour &H800000xx& from the fixed palette
+// (FixedPalette), whatever the desktop's.
 QColor ToQColor(Colour colour);
 // The font as described, its size set in pixels (points * 96 / 72, rounded) so that captions fit
-// their boxes at any screen DPI; no font means the application font.
+// their boxes at any screen DPI; no font means the fixed default font (FixedDefaultFont).
 QFont ToQFont(const std::optional<Font>& font);
 Qt::Alignment ToQtAlignment(Alignment alignment);
 

@@ -5,10 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "first_paint_probe.h"
 #include "font_check.h"
 #include "frame/qt/loaded_form.h"
 #include "window_platform.h"
+
+#ifdef LESSON_HAVE_FONTCONFIG
+#include "font_configuration.h"
+#include "installed_family.h"
+#endif
 
 namespace frame::qt {
 
@@ -34,6 +38,14 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   // Before the window is made: Wayland names it to the desktop by this (its app_id).
   if (!description.window.desktopEntry.empty())
     QGuiApplication::setDesktopFileName(QString::fromStdString(description.window.desktopEntry));
+#ifdef LESSON_HAVE_FONTCONFIG
+  // Before Qt first asks fontconfig for anything.
+  if (PrepareFontConfiguration()) {
+    for (const FamilyAlias& alias : BuiltInAliases())
+      RememberInstalledFamily(QString::fromStdString(alias.name),
+                              QString::fromStdString(alias.family));
+  }
+#endif
   QApplication app(argc, argv);
   if (const auto refusal = ScreenRefusal())
     return Refuse(argv[0], *refusal);
@@ -46,7 +58,6 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   if (form.unloaded())
     return 0;  // unloaded by its own Load
   form.onUnload([] { QCoreApplication::exit(0); });
-  InstallFirstPaintProbe(form.window());
   form.show();
   return QApplication::exec();
 }

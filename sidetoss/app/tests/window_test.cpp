@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "dark_desktop.h"
 #include "frame/qt/loaded_form.h"
 #include "shown_form.h"
 #include "sidetoss/form1.h"
@@ -200,6 +201,23 @@ TEST(RussianSettingsTest, ResultsShowTheDecimalComma) {
   EXPECT_EQ(window.results(), (std::vector<std::string>{"1", "9,850888", "10,3", "48,52"}));
   window.calculate("1.2", "2", "0.5");
   EXPECT_EQ(window.results(), (std::vector<std::string>{"4", "6,325346", "19,76", "20,005"}));
+}
+
+// Under a dark desktop theme (its palette, its widget style, its font) the window is the same
+// picture, pixel for pixel, fresh and after Calculate: its system colours, its style and its
+// default font are its own.
+TEST(SidetossDesktopThemeTest, ADarkDesktopChangesNoPixelOfTheWindow) {
+  const auto pictures = [] {
+    Window window;
+    const QImage fresh = frame::qt::GrabPixels(window.window());
+    window.calculate("1.2", "2", "0.5");
+    return std::pair{fresh, frame::qt::GrabPixels(window.window())};
+  };
+  const auto [fresh, after] = pictures();
+  frame::qt::testing::DarkDesktop desktop;
+  const auto [darkFresh, darkAfter] = pictures();
+  EXPECT_EQ(frame::qt::testing::DifferingPixels(fresh, darkFresh), 0);
+  EXPECT_EQ(frame::qt::testing::DifferingPixels(after, darkAfter), 0);
 }
 
 }  // namespace

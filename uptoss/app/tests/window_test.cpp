@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dark_desktop.h"
 #include "frame/qt/loaded_form.h"
 #include "shown_form.h"
 #include "uptoss/decorations.h"
@@ -245,6 +246,23 @@ TEST(AccessibilityTest, ControlsAreNamedAndTheCanvasesDescribeTheLastStart) {
   EXPECT_EQ(
       window.widget({"Pic2"})->accessibleDescription(),
       QString("Кинетическая энергия 12.5 Дж/кг, потенциальная 187.5 Дж/кг, полная 200 Дж/кг"));
+}
+
+// Under a dark desktop theme (its palette, its widget style, its font) the window is the same
+// picture, pixel for pixel, fresh and after Start: its system colours, its style and its default
+// font are its own.
+TEST(DesktopThemeTest, ADarkDesktopChangesNoPixelOfTheWindow) {
+  const auto pictures = [] {
+    Window window;
+    const QImage fresh = frame::qt::GrabPixels(window.window());
+    window.start("20", "1.5");
+    return std::pair{fresh, frame::qt::GrabPixels(window.window())};
+  };
+  const auto [fresh, after] = pictures();
+  frame::qt::testing::DarkDesktop desktop;
+  const auto [darkFresh, darkAfter] = pictures();
+  EXPECT_EQ(frame::qt::testing::DifferingPixels(fresh, darkFresh), 0);
+  EXPECT_EQ(frame::qt::testing::DifferingPixels(after, darkAfter), 0);
 }
 
 }  // namespace
