@@ -119,10 +119,11 @@ WaylandOffer ProbeWayland() {
 }  // namespace
 
 std::optional<std::string> PrepareWindowPlatform() {
-  const WaylandOffer wayland = ProbeWayland();
-  const DisplayOffer offer{.namedPlatform = Environment("QT_QPA_PLATFORM"),
-                           .x11 = X11Answers(),
-                           .wayland = wayland.answers};
+  const std::string named = Environment("QT_QPA_PLATFORM");
+  const bool x11 = X11Answers();
+  // Where X11 is chosen anyway, the compositor need not be asked (a start costs less).
+  const WaylandOffer wayland = x11 && named.empty() ? WaylandOffer{} : ProbeWayland();
+  const DisplayOffer offer{.namedPlatform = named, .x11 = x11, .wayland = wayland.answers};
   switch (ChoosePlatform(offer)) {
     case PlatformChoice::AsNamed:
       return std::nullopt;
