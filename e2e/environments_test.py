@@ -4,6 +4,8 @@
 
 - no-display: no X server and no Wayland compositor (DISPLAY unset, or naming no server): one
   line in Russian and English on the standard error, status 1, no abort;
+- platform-plugin-missing: a platform Qt cannot load (Wayland without qt6-wayland): Qt's own
+  words and our line, status 1, no abort;
 - depth-8: an X screen of 8 bits of colour, on which Qt cannot paint: the same kind of refusal;
 - paste: 40,000 zeros and then "1.5" pasted into t through the clipboard are read whole;
 - return: Return and the keypad's Enter press the focused Start button, reached with Tab; Return
@@ -63,6 +65,20 @@ def step_no_display(checks, binaries):
                         words)
             run_refused(checks, f"{name} with QT_QPA_PLATFORM=xcb and no server", binary,
                         dict(env, DISPLAY=":4095", QT_QPA_PLATFORM="xcb"), words)
+
+
+def step_platform_plugin_missing(checks, binaries):
+    """A platform Qt cannot load (as Wayland is without Debian's qt6-wayland): Qt's own words,
+    then our line, status 1, no abort."""
+    with XSession(*SCREEN) as session:
+        for name, binary in binaries.items():
+            env = dict(session.env, LANG="C.UTF-8", QT_QPA_PLATFORM="nosuchplatform")
+            result = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=30)
+            checks.equal(f"{name} without its platform plugin: status", result.returncode, 1)
+            last = result.stderr.splitlines()[-1:] or [""]
+            for word in ("не удалось открыть окно", "cannot open a window"):
+                checks.true(f"{name} without its platform plugin: the last line says {word!r}",
+                            word in last[0], result.stderr)
 
 
 def step_depth_8(checks, binaries):
@@ -208,6 +224,7 @@ def step_no_liberation(checks, binaries):
 
 STEPS = {
     "no-display": step_no_display,
+    "platform-plugin-missing": step_platform_plugin_missing,
     "depth-8": step_depth_8,
     "paste": step_paste,
     "return": step_return,

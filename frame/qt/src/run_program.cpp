@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "font_check.h"
@@ -46,7 +47,9 @@ int RunProgram(int argc, char** argv, FormDescription description) {
                               QString::fromStdString(alias.family));
   }
 #endif
+  auto startGuard = std::make_optional<StartFailureGuard>(argv[0]);
   QApplication app(argc, argv);
+  startGuard.reset();
   if (const auto refusal = ScreenRefusal())
     return Refuse(argv[0], *refusal);
   if (const auto warning = MissingFontWarning())

@@ -4,7 +4,9 @@
 #include <QScreen>
 #include <QtGlobal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #ifdef LESSON_HAVE_XCB
@@ -168,6 +170,37 @@ std::optional<std::string> ScreenRefusal() {
   const std::string bits = std::to_string(depth);
   return "экран показывает " + bits + " бит цвета, нужно не меньше 16 / the screen shows " + bits +
          " bits of colour, at least 16 are needed";
+}
+
+namespace {
+
+const char* guardedProgram = nullptr;
+QtMessageHandler handlerBeforeGuard = nullptr;
+
+void EndStartOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (handlerBeforeGuard != nullptr)
+    handlerBeforeGuard(type, context, message);
+  if (type != QtFatalMsg)
+    return;
+  const char* slash = std::strrchr(guardedProgram, '/');
+  std::fprintf(stderr,
+               "%s: не удалось открыть окно: Qt не смог запустить оконную систему (см. выше) / "
+               "cannot open a window: Qt could not start its window system (see above)\n",
+               slash == nullptr ? guardedProgram : slash + 1);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
+StartFailureGuard::StartFailureGuard(const char* programPath) {
+  guardedProgram = programPath;
+  handlerBeforeGuard = qInstallMessageHandler(EndStartOnFatal);
+}
+
+StartFailureGuard::~StartFailureGuard() {
+  qInstallMessageHandler(handlerBeforeGuard);
+  handlerBeforeGuard = nullptr;
 }
 
 bool DrawsOwnTitleBar() {

@@ -30,6 +30,17 @@ PlatformChoice ChoosePlatform(const DisplayOffer& offer);
 // is replaced by ours. Returns the one-line refusal to print when no display can be opened.
 std::optional<std::string> PrepareWindowPlatform();
 
+// While it lives (around the making of QApplication), a failure Qt takes as fatal, such as a
+// platform plugin that is not installed (Debian's qt6-wayland), ends the program with status 1
+// and the one-line refusal after Qt's own words, instead of an abort.
+class StartFailureGuard {
+ public:
+  explicit StartFailureGuard(const char* programPath);
+  ~StartFailureGuard();
+  StartFailureGuard(const StartFailureGuard&) = delete;
+  StartFailureGuard& operator=(const StartFailureGuard&) = delete;
+};
+
 // After QApplication is made: the refusal to print when the screen cannot show the windows
 // (fewer than 16 bits of colour: Qt cannot paint on it).
 std::optional<std::string> ScreenRefusal();
