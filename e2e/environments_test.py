@@ -27,8 +27,8 @@ import traceback
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 sys.path.insert(0, HERE)
-from e2e_test import (ORACLE, UPTOSS_EXIT, UPTOSS_H, UPTOSS_T, UPTOSS_V0, Checks,  # noqa: E402
-                      check_message, uptoss_start)
+from e2e_test import (ORACLE, UPTOSS_EXIT, UPTOSS_H, UPTOSS_START, UPTOSS_T,  # noqa: E402
+                      UPTOSS_V0, Checks, check_message, uptoss_start)
 from xdriver import Program, stop  # noqa: E402
 from xsession import XSession  # noqa: E402
 
@@ -111,7 +111,6 @@ def step_paste(checks, binaries):
             program.click(*UPTOSS_T)
             copied = program.copy_from(*UPTOSS_T)
             checks.equal("paste: the length of t as pasted", len(copied), len(text))
-            from e2e_test import UPTOSS_START
             program.click(*UPTOSS_START)
             program.settle(0.3)
             checks.equal("paste: H for the pasted t", program.copy_from(*UPTOSS_H),

@@ -17,10 +17,13 @@ import argparse
 import os
 import re
 import signal
+import struct
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
@@ -82,8 +85,6 @@ class WaylandProgram:
 
 def png_image(data):
     """An Image from a PNG of 8-bit RGB or RGBA pixels (what weston-screenshooter writes)."""
-    import struct
-    import zlib
     width, height, depth, kind = struct.unpack(">IIBB", data[16:26])
     assert depth == 8 and kind in (2, 6), (depth, kind)
     idat, pos = b"", 8
@@ -270,14 +271,16 @@ def run_with_input(checks, binary, work, screenshots):
 
             since = time.monotonic()
             xdotool("mousemove", *at(UPTOSS_EXIT), "click", "1")
-            checks.exits_with_zero(f"{name}: Выход", program_handle(program), since)
+            checks.exits_with_zero(f"{name}: Выход", ExitWaiter(program), since)
             if program.process.returncode not in (None, 0):
                 print("its standard error, without the protocol log:", *program.other_output())
         finally:
             program.stop()
 
 
-class program_handle:  # noqa: N801  what Checks.exits_with_zero waits on
+class ExitWaiter:
+    """What Checks.exits_with_zero waits on."""
+
     def __init__(self, program):
         self.program = program
 
@@ -296,7 +299,6 @@ def main():
     args = parser.parse_args()
     if args.screenshots:
         os.makedirs(args.screenshots, exist_ok=True)
-    import tempfile
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="wayland-test-") as work:
         for title, step in (
