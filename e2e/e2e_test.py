@@ -308,7 +308,7 @@ def run_sidetoss(checks, session, binary, lang, placement):
         before = sidetoss_results(program)
         sidetoss_calculate(program, ("2", "2", "0"))
         check_message(checks, program, f"{name} division by zero",
-                      "Деление на ноль: время полёта равно 0")
+                      "Деление на ноль: время полета равно 0")
         checks.equal(f"{name}: boxes after the division by zero", sidetoss_results(program),
                      before)
         checks.equal(f"{name}: inputs kept", [program.copy_from(*p) for p in SIDETOSS_INPUTS],

@@ -18,8 +18,8 @@ frame::Checked<ExperimentResult> ComputeExperiment(double h, double s, double t)
     if (tSingle == 0) {
       if (s == 0)
         return NumericFailure(FailureKind::Overflow,
-                              "время полёта и дальность равны 0, скорость не определена");
-      return NumericFailure(FailureKind::DivisionByZero, "время полёта равно 0");
+                              "время полета и дальность равны 0, скорость не определена");
+      return NumericFailure(FailureKind::DivisionByZero, "время полета равно 0");
     }
     const double tWide = tSingle;
     const double gWide = g;

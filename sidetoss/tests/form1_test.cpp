@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,18 @@ TEST(SidetossForm1Test, EnergyRowsBeginWithLookAlikeLetters) {
   };
   EXPECT_EQ(caption(15), "\xD0\x95   = mgh + ____   :");
   EXPECT_EQ(caption(14), "\x45   = ____   :");
+}
+
+// The window names the desktop entry that is installed for this program, so that a desktop's dock
+// finds the entry's name and icon (on Wayland by the window's app_id).
+TEST(SidetossForm1Test, NamesTheInstalledDesktopEntry) {
+  const std::string entry = DescribeForm1().window.desktopEntry;
+  EXPECT_EQ(entry, "org.example.energylessons.sidetoss");
+  std::ifstream file(std::string(DESKTOP_ENTRIES_DIR) + "/" + entry + ".desktop");
+  ASSERT_TRUE(file) << entry;
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("\nExec=sidetoss\n"), std::string::npos) << text.str();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,18 @@ TEST(Form1DescriptionTest, TabOrderHoldsEveryFocusableControlOnce) {
           << frame::IdOf(control).toString();
     }
   }
+}
+
+// The window names the desktop entry that is installed for this program, so that a desktop's dock
+// finds the entry's name and icon (on Wayland by the window's app_id).
+TEST(Form1DescriptionTest, NamesTheInstalledDesktopEntry) {
+  const std::string entry = DescribeForm1().window.desktopEntry;
+  EXPECT_EQ(entry, "org.example.energylessons.uptoss");
+  std::ifstream file(std::string(DESKTOP_ENTRIES_DIR) + "/" + entry + ".desktop");
+  ASSERT_TRUE(file) << entry;
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("\nExec=uptoss\n"), std::string::npos) << text.str();
 }
 
 }  // namespace

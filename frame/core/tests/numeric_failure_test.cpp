@@ -17,11 +17,11 @@ struct MessageCase {
 const MessageCase kMessages[] = {
     {"overflow_saying_nothing_more", FailureKind::Overflow, "",
      "Переполнение: результат слишком велик"},
-    {"overflow_with_its_cause", FailureKind::Overflow, "время полёта и дальность равны 0",
-     "Переполнение: время полёта и дальность равны 0"},
+    {"overflow_with_its_cause", FailureKind::Overflow, "время полета и дальность равны 0",
+     "Переполнение: время полета и дальность равны 0"},
     {"division_by_zero_saying_nothing_more", FailureKind::DivisionByZero, "", "Деление на ноль"},
-    {"division_by_zero_with_its_cause", FailureKind::DivisionByZero, "время полёта равно 0",
-     "Деление на ноль: время полёта равно 0"},
+    {"division_by_zero_with_its_cause", FailureKind::DivisionByZero, "время полета равно 0",
+     "Деление на ноль: время полета равно 0"},
 };
 
 class FailureMessageTest : public testing::TestWithParam<MessageCase> {};

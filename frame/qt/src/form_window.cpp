@@ -5,6 +5,8 @@
 #include <QWindow>
 
 #include "look.h"
+#include "own_title_bar.h"
+#include "window_platform.h"
 
 namespace frame::qt {
 
@@ -43,7 +45,20 @@ FormWindow::FormWindow(const WindowDescription& window)
   frameRequest_.emplace(*this);
 }
 
+FormWindow::~FormWindow() {
+  // The frame must not delete this window, its child, a second time.
+  if (ownTitleBar_ != nullptr)
+    setParent(nullptr);
+}
+
 void FormWindow::showTitled() {
+  if (DrawsOwnTitleBar()) {
+    if (ownTitleBar_ == nullptr)
+      ownTitleBar_ = std::make_unique<OwnTitleBar>(*this);
+    show();
+    ownTitleBar_->show();
+    return;
+  }
   // Qt shows the program's name in place of an empty title, and window managers their own words
   // ("Unnamed Window"); a title bar shows no text for a title of one blank. The widget's own
   // title stays empty; only the native window gets the blank.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "destroyed_window_watch.h"
@@ -18,6 +19,7 @@ namespace frame::qt {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(const WindowDescription& window);
+  ~FormWindow() override;
 
   void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
   // Shows the window, its title bar empty when its title is.
@@ -35,6 +37,8 @@ class FormWindow : public QWidget {
   std::function<void()> onClose_;
   DestroyedWindowWatch destroyedWatch_;
   std::optional<FrameExtentsRequest> frameRequest_;
+  // The frame drawn around the window where we draw it; the window is its child.
+  std::unique_ptr<QWidget> ownTitleBar_;
 };
 
 }  // namespace frame::qt

@@ -1,8 +1,14 @@
 #include "frame/qt/run_program.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
 
+#include "font_check.h"
 #include "frame/qt/loaded_form.h"
+#include "window_platform.h"
 
 #ifdef LESSON_HAVE_FONTCONFIG
 #include "font_configuration.h"
@@ -11,7 +17,28 @@
 
 namespace frame::qt {
 
+namespace {
+
+// One line on the standard error, in Russian and English, after the program's name.
+void Say(const char* path, const std::string& line) {
+  const char* slash = std::strrchr(path, '/');
+  std::fprintf(stderr, "%s: %s\n", slash == nullptr ? path : slash + 1, line.c_str());
+}
+
+// The status of a start refused, once said why.
+int Refuse(const char* path, const std::string& reason) {
+  Say(path, reason);
+  return 1;
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv, FormDescription description) {
+  if (const auto refusal = PrepareWindowPlatform())
+    return Refuse(argv[0], *refusal);
+  // Before the window is made: Wayland names it to the desktop by this (its app_id).
+  if (!description.window.desktopEntry.empty())
+    QGuiApplication::setDesktopFileName(QString::fromStdString(description.window.desktopEntry));
 #ifdef LESSON_HAVE_FONTCONFIG
   // Before Qt first asks fontconfig for anything.
   if (PrepareFontConfiguration()) {
@@ -20,7 +47,13 @@ int RunProgram(int argc, char** argv, FormDescription description) {
                               QString::fromStdString(alias.family));
   }
 #endif
+  auto startGuard = std::make_optional<StartFailureGuard>(argv[0]);
   QApplication app(argc, argv);
+  startGuard.reset();
+  if (const auto refusal = ScreenRefusal())
+    return Refuse(argv[0], *refusal);
+  if (const auto warning = MissingFontWarning())
+    Say(argv[0], *warning);
   // The program ends when its form is unloaded, not when a message box happens to be the last
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <limits>
 #include <utility>
 
 #include "look.h"
@@ -94,6 +96,9 @@ QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent) {
   palette.setColor(QPalette::Text, ToQColor(textBox.foreColour.value_or(SystemColour::WindowText)));
   edit->setPalette(palette);
   edit->setAlignment(ToQtAlignment(textBox.alignment) | Qt::AlignVCenter);
+  // Qt's default maximum, 32,767 characters, would cut a long paste without a word; the reader
+  // takes the whole text, however long.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setText(QString::fromStdString(textBox.text));
   edit->setCursorPosition(0);
   edit->setGeometry(PixelRect(textBox.place));
@@ -102,10 +107,32 @@ QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent) {
 
 namespace {
 
-class GraphicalButton : public QPushButton {
+// A command button that Return and the keypad's Enter press when it has the focus, as Space does
+// (a Qt button outside a dialog answers Space only). There is still no default button: Return
+// elsewhere, in a text box, presses nothing.
+class CommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || others != Qt::NoModifier) {
+      QPushButton::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+    // Held down, the key presses once: a message box the click opens takes the repeats.
+    if (!event->isAutoRepeat())
+      click();
+  }
+};
+
+class GraphicalButton : public CommandButton {
  public:
   GraphicalButton(const QString& caption, QColor face, QWidget* parent)
-      : QPushButton(caption, parent), face_(face) {}
+      : CommandButton(caption, parent), face_(face) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -139,7 +166,7 @@ QPushButton* MakeCommandButton(const CommandButtonControl& button, QWidget* pare
   const QString caption = QString::fromStdString(button.caption);
   QPushButton* push = button.graphical
                           ? new GraphicalButton(caption, ToQColor(button.backColour), parent)
-                          : new QPushButton(caption, parent);
+                          : new CommandButton(caption, parent);
   push->setObjectName(QString::fromStdString(button.id.toString()));
   push->setFont(ToQFont(button.font));
   push->setAutoDefault(false);

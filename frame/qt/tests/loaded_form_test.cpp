@@ -269,6 +269,49 @@ TEST_F(ShownTestFormTest, TabCyclesThroughTheTabOrderBothWays) {
   }
 }
 
+// A focused command button is pressed by Return, the keypad's Enter and Space; Return in a text
+// box presses nothing (there is no default button), nor does Return with Ctrl or Alt.
+TEST_F(ShownTestFormTest, ReturnEnterAndSpacePressTheFocusedButtonOnly) {
+  struct KeyCase {
+    const char* tag;
+    const char* focused;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int presses;
+  };
+  const KeyCase cases[] = {
+      {"Return on Cmd1", "Cmd1", Qt::Key_Return, Qt::NoModifier, 1},
+      {"keypad Enter on Cmd1", "Cmd1", Qt::Key_Enter, Qt::KeypadModifier, 1},
+      {"Space on Cmd1", "Cmd1", Qt::Key_Space, Qt::NoModifier, 1},
+      {"Ctrl+Return on Cmd1", "Cmd1", Qt::Key_Return, Qt::ControlModifier, 0},
+      {"Alt+Return on Cmd1", "Cmd1", Qt::Key_Return, Qt::AltModifier, 0},
+      {"Return in Text1", "Text1", Qt::Key_Return, Qt::NoModifier, 0},
+      {"keypad Enter in Text1", "Text1", Qt::Key_Enter, Qt::KeypadModifier, 0},
+  };
+  ASSERT_TRUE(QTest::qWaitForWindowActive(shown.window()));
+  for (const KeyCase& c : cases) {
+    const std::size_t before = log->events.size();
+    w(c.focused)->setFocus();
+    QTest::keyClick(w(c.focused), c.key, c.modifiers);
+    EXPECT_EQ(log->events.size() - before, std::size_t(c.presses)) << c.tag;
+  }
+  // Return on Cmd2 (Exit) unloads the form as its click does.
+  w("Cmd2")->setFocus();
+  QTest::keyClick(w("Cmd2"), Qt::Key_Return);
+  EXPECT_TRUE(shown.loaded().unloaded());
+}
+
+// A paste far beyond Qt's default 32,767 characters stays whole in a text box.
+TEST_F(ShownTestFormTest, TextBoxKeepsAVeryLongText) {
+  const std::string text = std::string(40000, '0') + "1.5";
+  auto* edit = qobject_cast<QLineEdit*>(w("Text1"));
+  ASSERT_NE(edit, nullptr);
+  edit->setFocus();
+  edit->selectAll();
+  edit->insert(QString::fromStdString(text));  // what a paste does
+  EXPECT_EQ(shown.loaded().form().text({"Text1"}), text);
+}
+
 TEST_F(ShownTestFormTest, FailureInClickIsPresentedAndTheWindowGoesOn) {
   shown.click({"Cmd1"});
   ASSERT_EQ(shown.failureMessages(), std::vector<std::string>{"Переполнение: проба"});

@@ -26,7 +26,6 @@ const QColor kDarkRed(192, 0, 0);   // Ek
 const QColor kDarkBlue(0, 0, 128);  // Ep
 const QColor kBlack(0, 0, 0);       // E
 const QColor kWhite(255, 255, 255);
-const QColor kPeach(255, 224, 192);
 const QColor kOrange(255, 128, 0);  // the buttons' shadows
 
 // Form1 as the program loads and shows it; failures are noted instead of shown in a message box.

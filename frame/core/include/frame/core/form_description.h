@@ -153,6 +153,9 @@ struct WindowDescription {
   int designTop = 0;
   // What a screen reader calls the window; needed where the caption is empty.
   std::string accessibleName{};
+  // The name of the program's desktop entry, without ".desktop": what a desktop's dock or task
+  // bar matches the window against to show its name and icon. Empty: the program's file name.
+  std::string desktopEntry{};
 };
 
 using Handler = std::function<void(Form&)>;

@@ -19,7 +19,7 @@ class NumericFailure : public std::runtime_error {
   explicit NumericFailure(FailureKind kind, std::string detail = {});
 
   FailureKind kind() const { return kind_; }
-  // What the failing step was computing, in Russian, e.g. "время полёта равно 0"; may be empty.
+  // What the failing step was computing, in Russian, e.g. "время полета равно 0"; may be empty.
   const std::string& detail() const { return detail_; }
 
  private:
@@ -28,7 +28,7 @@ class NumericFailure : public std::runtime_error {
 };
 
 // The Russian message shown for a failure: its kind, then what the failing step was computing,
-// e.g. "Деление на ноль: время полёта равно 0"; an overflow that says nothing more reads
+// e.g. "Деление на ноль: время полета равно 0"; an overflow that says nothing more reads
 // "Переполнение: результат слишком велик".
 std::string FailureMessage(const NumericFailure& failure);
 

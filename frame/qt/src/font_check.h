@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace frame::qt {
+
+// After QApplication is made: a warning to print when the face the windows are laid out in
+// ("Times New Roman") resolves to neither itself nor its metric twin Liberation Serif, so that
+// captions would be cut and formulas overlap. The lesson still opens.
+std::optional<std::string> MissingFontWarning();
+
+}  // namespace frame::qt
