@@ -52,6 +52,13 @@ class Checks:
         self.failures = []
         self.count = 0
 
+    def summary(self):
+        """Prints every failure and the count; the exit status of a test script."""
+        for failure in self.failures:
+            print("FAILED:", failure)
+        print(f"{self.count} checks, {len(self.failures)} failed")
+        return 1 if self.failures else 0
+
     def equal(self, what, actual, expected):
         self.count += 1
         if actual != expected:
@@ -388,10 +395,7 @@ def main():
         except (CheckFailed, Exception) as error:  # a step that cannot go on fails as a whole
             checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
 
-    for failure in checks.failures:
-        print("FAILED:", failure)
-    print(f"{checks.count} checks, {len(checks.failures)} failed")
-    return 1 if checks.failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

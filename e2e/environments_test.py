@@ -245,10 +245,7 @@ def main():
             STEPS[title](checks, binaries)
         except Exception as error:  # a step that cannot go on fails as a whole
             checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
-    for failure in checks.failures:
-        print("FAILED:", failure)
-    print(f"{checks.count} checks, {len(checks.failures)} failed")
-    return 1 if checks.failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

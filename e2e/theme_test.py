@@ -235,10 +235,7 @@ def main():
     except Exception as error:
         checks.failures.append(f"the X session: {error}")
 
-    for failure in checks.failures:
-        print("FAILED:", failure)
-    print(f"{checks.count} checks, {len(checks.failures)} failed")
-    return 1 if checks.failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

@@ -151,10 +151,7 @@ def main():
         checks.equal("left behind by the round trip", sorted(after - before), [])
         checks.equal("removed by the round trip", sorted(before - after), [])
 
-    for failure in checks.failures:
-        print("FAILED:", failure)
-    print(f"{checks.count} checks, {len(checks.failures)} failed")
-    return 1 if checks.failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":
