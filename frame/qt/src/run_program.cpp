@@ -39,9 +39,12 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   // Before the window is made: Wayland names it to the desktop by this (its app_id).
   if (!description.window.desktopEntry.empty())
     QGuiApplication::setDesktopFileName(QString::fromStdString(description.window.desktopEntry));
+  // The built-in font configuration is used only where it found every face the windows need.
+  bool facesFound = false;
 #ifdef LESSON_HAVE_FONTCONFIG
   // Before Qt first asks fontconfig for anything.
   if (PrepareFontConfiguration()) {
+    facesFound = true;
     for (const FamilyAlias& alias : BuiltInAliases())
       RememberInstalledFamily(QString::fromStdString(alias.name),
                               QString::fromStdString(alias.family));
@@ -52,8 +55,11 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   startGuard.reset();
   if (const auto refusal = ScreenRefusal())
     return Refuse(argv[0], *refusal);
-  if (const auto warning = MissingFontWarning())
-    Say(argv[0], *warning);
+  // Asking costs a font of its own (a sixth of a start), so only where the faces are not known.
+  if (!facesFound) {
+    if (const auto warning = MissingFontWarning())
+      Say(argv[0], *warning);
+  }
   // The program ends when its form is unloaded, not when a message box happens to be the last
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);
