@@ -1,6 +1,7 @@
 #include "uptoss/arrow_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -46,6 +47,24 @@ double Coverage(int column, int row) {
   return static_cast<double>(inside) / (kSamples * kSamples);
 }
 
+constexpr int kFirstShaftRow = static_cast<int>(kTipTop + kHeadLength);
+
+// The coverage of every pixel from the top row down to the first row of the shaft, which both
+// arrows share: sampled once per program. The rows above the tip stay 0, as no sample there
+// lies inside.
+using HeadCoverage = std::array<std::array<double, kWidth>, kFirstShaftRow + 1>;
+const HeadCoverage& SharedHeadCoverage() {
+  static const HeadCoverage coverage = [] {
+    HeadCoverage rows{};
+    for (int row = static_cast<int>(kTipTop); row <= kFirstShaftRow; ++row) {
+      for (int column = 0; column < kWidth; ++column)
+        rows[row][column] = Coverage(column, row);
+    }
+    return rows;
+  }();
+  return coverage;
+}
+
 // colour * a + white * (1 - a), per channel, as 0xRRGGBB.
 std::uint32_t Tint(Rgb colour, double a) {
   const auto channel = [a](int value) {
@@ -58,7 +77,7 @@ std::uint32_t Tint(Rgb colour, double a) {
 // Every row below the head is the same row of the shaft: it is sampled once and copied, which
 // takes the drawing of both arrows at start-up from about 1.5 ms to a tenth of that.
 frame::Picture Arrow(int height, Rgb colour, bool pointingDown) {
-  constexpr int kFirstShaftRow = static_cast<int>(kTipTop + kHeadLength);
+  const HeadCoverage& coverage = SharedHeadCoverage();
   frame::Picture picture{kWidth, height, std::vector<std::uint32_t>(kWidth * height)};
   std::vector<std::uint32_t> shaft;
   for (int row = 0; row < height; ++row) {
@@ -69,7 +88,7 @@ frame::Picture Arrow(int height, Rgb colour, bool pointingDown) {
       continue;
     }
     for (int column = 0; column < kWidth; ++column)
-      first[column] = Tint(colour, Coverage(column, row));
+      first[column] = Tint(colour, coverage[row][column]);
     if (row == kFirstShaftRow)
       shaft.assign(first, first + kWidth);
   }
