@@ -260,7 +260,7 @@ def run_with_input(checks, binary, work, screenshots):
             time.sleep(0.3)
             xdotool("mousemove", *at(UPTOSS_START), "click", "1")
             xdotool("mousemove", "0", "1000")
-            deadline = time.monotonic() + 5
+            deadline = time.monotonic() + 20  # a poll: a program slowed by the sanitizers may need long
             image = root_image(x.env).crop(*client, *PROGRAMS["uptoss"])
             while image.pixel(562 + 219, 26 + 70) != RED and time.monotonic() < deadline:
                 time.sleep(0.2)
