@@ -254,11 +254,15 @@ def run_with_input(checks, binary, work, screenshots):
             # V0 is 20 at start and t empty: only t is typed. The keyboard follows the click
             # only once the compositor has given the window the focus, a moment later on a busy
             # machine.
-            xdotool("mousemove", *at(UPTOSS_T), "click", "1")
+            xdotool("mousemove", *at(UPTOSS_T))
+            xdotool("click", "1")
             time.sleep(0.5)
             xdotool("type", "--delay", "40", "1.5")
             time.sleep(0.3)
-            xdotool("mousemove", *at(UPTOSS_START), "click", "1")
+            # The pointer enters first and clicks a moment later, as a hand does: a slowed
+            # program may otherwise take the press before it knows the pointer is there.
+            xdotool("mousemove", *at(UPTOSS_START))
+            xdotool("click", "1")
             xdotool("mousemove", "0", "1000")
             deadline = time.monotonic() + 20  # a poll: a program slowed by the sanitizers may need long
             image = root_image(x.env).crop(*client, *PROGRAMS["uptoss"])
@@ -269,8 +273,10 @@ def run_with_input(checks, binary, work, screenshots):
                 image.save_png(os.path.join(screenshots, "wayland-uptoss-start.png"))
             check_uptoss_scene(checks, image, "Wayland")
 
+            xdotool("mousemove", *at(UPTOSS_EXIT))
+            time.sleep(0.3)
             since = time.monotonic()
-            xdotool("mousemove", *at(UPTOSS_EXIT), "click", "1")
+            xdotool("click", "1")
             checks.exits_with_zero(f"{name}: Выход", ExitWaiter(program), since)
             if program.process.returncode not in (None, 0):
                 print("its standard error, without the protocol log:", *program.other_output())
