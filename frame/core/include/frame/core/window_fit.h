@@ -1,0 +1,40 @@
+#pragma once
+
+namespace frame {
+
+// Fitting a window onto a screen smaller than it, in pixels. The placement rule (PlaceOnScreen)
+// is kept wherever the window fits the screen's work area (the screen without its panels); where
+// it does not, the window is shown smaller, evenly on both axes, and placed by the same rule inside
+// the work area, so that its title bar and every control can be reached.
+
+struct PixelSize {
+  double width = 0;
+  double height = 0;
+};
+
+struct WorkArea {
+  double left = 0;  // of the screen's top-left corner
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+// The largest factor, at most 1, by which a client area of client pixels can be shown so that it
+// and the frame around it (frame: what the frame adds across and down, which does not shrink) fit
+// into area. 1 where the window fits as laid out. A client 994 x 682 with a frame of 2 x 21 in a
+// work area of 1024 x 600 is shown at 579 / 682 (its height decides); in 800 x 600 at 798 / 994.
+// Never below a thousandth, even where nothing but the frame would fit.
+double FittingScale(PixelSize client, PixelSize frame, WorkArea area);
+
+struct PixelPlace {
+  double left = 0;
+  double top = 0;
+};
+
+// Where the outer top-left corner of a window of outer size goes inside area: the placement rule
+// applied to the work area (centred across, a third of the free height down, formed in twips as
+// PlaceOnScreen forms it, then brought back to pixels unrounded), then moved right and down where
+// it would start above or to the left of the area.
+PixelPlace PlaceInWorkArea(PixelSize outer, WorkArea area);
+
+}  // namespace frame

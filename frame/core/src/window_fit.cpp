@@ -1,0 +1,38 @@
+#include "frame/core/window_fit.h"
+
+#include <algorithm>
+
+#include "frame/core/lesson_frame.h"
+
+namespace frame {
+
+namespace {
+
+constexpr double kSmallestScale = 1e-3;
+constexpr float kTwipsPerPixel = 15;
+
+// The factor by which length must shrink so that it and what surrounds it fit into room.
+double AxisScale(double length, double around, double room) {
+  if (length <= 0 || length + around <= room)
+    return 1;
+  return (room - around) / length;
+}
+
+}  // namespace
+
+double FittingScale(PixelSize client, PixelSize frame, WorkArea area) {
+  const double scale = std::min(AxisScale(client.width, frame.width, area.width),
+                                AxisScale(client.height, frame.height, area.height));
+  return std::clamp(scale, kSmallestScale, 1.0);
+}
+
+PixelPlace PlaceInWorkArea(PixelSize outer, WorkArea area) {
+  // The rule itself works in twips, from the area's own corner.
+  const auto twips = [](double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); };
+  const ScreenPlace place = ComputeScreenPlace(twips(area.width), twips(outer.width),
+                                               twips(area.height), twips(outer.height));
+  return {area.left + std::max(0.0, static_cast<double>(place.left) / kTwipsPerPixel),
+          area.top + std::max(0.0, static_cast<double>(place.top) / kTwipsPerPixel)};
+}
+
+}  // namespace frame

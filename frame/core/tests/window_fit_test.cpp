@@ -1,0 +1,88 @@
+#include "frame/core/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace frame {
+namespace {
+
+struct FitCase {
+  const char* name;
+  PixelSize client, frame;
+  WorkArea area;
+  double scale;
+  friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// uptoss's client area is 994 x 682 pixels, sidetoss's 960 x 578; openbox's frame adds 2 x 21.
+const FitCase kFits[] = {
+    // Fits as laid out, just or with room: shown as it is.
+    {"uptoss_on_1024x768", {994, 682}, {2, 21}, {0, 0, 1024, 768}, 1},
+    {"exactly_the_area", {994, 682}, {2, 21}, {0, 0, 996, 703}, 1},
+    {"sidetoss_on_1024x600", {960, 578}, {2, 21}, {0, 0, 1024, 600}, 1},
+    // Too tall or too wide: the axis that needs the most shrinking decides, the frame keeps its
+    // size.
+    {"uptoss_on_1024x600", {994, 682}, {2, 21}, {0, 0, 1024, 600}, 579.0 / 682},
+    {"uptoss_on_800x600", {994, 682}, {2, 21}, {0, 0, 800, 600}, 798.0 / 994},
+    {"sidetoss_on_800x600", {960, 578}, {2, 21}, {0, 0, 800, 600}, 798.0 / 960},
+    {"one_pixel_short", {994, 682}, {2, 21}, {0, 0, 1024, 702}, 681.0 / 682},
+    {"panel_of_40_at_the_top", {994, 682}, {2, 21}, {0, 40, 1024, 728}, 1},
+    {"panel_leaves_too_little", {994, 682}, {8, 32}, {0, 30, 1366, 708}, 676.0 / 682},
+    // Nothing but the frame would fit: the smallest factor, never zero or negative.
+    {"no_room_for_the_client", {994, 682}, {2, 21}, {0, 0, 1024, 20}, 1e-3},
+};
+
+class FittingScaleTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingScaleTest, IsTheLargestThatFits) {
+  const FitCase& c = GetParam();
+  const double scale = FittingScale(c.client, c.frame, c.area);
+  EXPECT_EQ(scale, c.scale);
+  // Whole pixels, rounded to the nearest, still fit.
+  if (scale > 1e-3) {
+    EXPECT_LE(std::lround(c.client.width * scale) + c.frame.width, c.area.width);
+    EXPECT_LE(std::lround(c.client.height * scale) + c.frame.height, c.area.height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FittingScaleTest, testing::ValuesIn(kFits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlaceCase {
+  const char* name;
+  PixelSize outer;
+  WorkArea area;
+  double left, top;
+  friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const PlaceCase kPlaces[] = {
+    // The placement rule inside the area: centred across, a third of the free height down.
+    {"fitted_uptoss_on_1024x600", {846, 600}, {0, 0, 1024, 600}, 89, 0},
+    {"fitted_uptoss_on_800x600", {800, 570}, {0, 0, 800, 600}, 0, 10},
+    {"area_below_a_panel", {800, 500}, {0, 40, 1000, 560}, 100, 60},
+    {"area_right_of_a_panel", {800, 500}, {64, 0, 960, 600}, 144, 500.0 / 15},
+    // Fractions stay as the rule gives them in twips (a third of 1500 and of 37815 twips, a half
+    // of 13035), not rounded to pixels.
+    {"free_869_by_2521", {100, 100}, {0, 0, 969, 2621}, 434.5, 12605.0 / 15},
+    // A window larger than the area starts at its corner, never above or to the left of it.
+    {"larger_than_the_area", {1010, 703}, {0, 0, 1024, 600}, 7, 0},
+    {"larger_than_an_offset_area", {1100, 703}, {50, 30, 1024, 600}, 50, 30},
+};
+
+class PlaceInWorkAreaTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceInWorkAreaTest, FollowsTheRuleInsideTheArea) {
+  const PlaceCase& c = GetParam();
+  const PixelPlace place = PlaceInWorkArea(c.outer, c.area);
+  EXPECT_EQ(place.left, c.left);
+  EXPECT_EQ(place.top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, PlaceInWorkAreaTest, testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace frame
