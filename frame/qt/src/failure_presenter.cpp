@@ -5,10 +5,13 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "balanced_lines.h"
+#include "form_window.h"
 #include "frame/qt/loaded_form.h"
+#include "look.h"
 
 namespace frame::qt {
 
@@ -18,11 +21,28 @@ namespace {
 // into a note (Qt's own message box does not, here).
 // Its text is broken into even lines (BalancedLines) at the width beyond which Qt's own box
 // breaks it (half the screen, at most 500 pixels); Ctrl+C copies the unbroken text.
+// A window shown smaller than laid out (FormWindow::scale) has its message boxes as much smaller:
+// their text and their icon.
+void ShowAtWindowScale(QMessageBox& box, QWidget* parent) {
+  const auto* window = dynamic_cast<const FormWindow*>(parent);
+  const double scale = window == nullptr ? 1 : window->scale();
+  if (scale == 1)
+    return;
+  QFont font = box.font();
+  font.setPixelSize(QFontInfo(font).pixelSize());
+  box.setFont(ScaledFont(font, scale));
+  const int icon = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+  box.setIconPixmap(box.style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+                        .pixmap(StrokePixels(icon, scale)));
+}
+
 class CopyableMessageBox : public QMessageBox {
  public:
   CopyableMessageBox(const QString& title, const QString& text, QWidget* parent)
       : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::NoButton, parent),
         message_(text) {
+    ShowAtWindowScale(*this, parent);
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr || layout() == nullptr)
       return;

@@ -10,6 +10,7 @@
 
 #include "fixed_look.h"
 #include "painted_controls.h"
+#include "window_fitting.h"
 #include "windowed_controls.h"
 
 namespace frame::qt {
@@ -33,8 +34,8 @@ QWidget* Named(QWidget* widget, const std::string& accessibleName) {
 
 class Builder {
  public:
-  Builder(const FormDescription& description, BuiltForm& built)
-      : description_(description), built_(built) {}
+  Builder(const FormDescription& description, BuiltForm& built, double scale)
+      : description_(description), built_(built), scale_(scale) {}
 
   // Creates the children of one container from the bottom of the stack to its top, as Qt stacks
   // a parent's children in the order they were made; then the children of each nested container.
@@ -61,25 +62,34 @@ class Builder {
   }
 
  private:
-  QWidget* make(const FrameControl& c, QWidget* parent) { return new FrameWidget(c, parent); }
+  QWidget* make(const FrameControl& c, QWidget* parent) {
+    return new FrameWidget(c, scale_, parent);
+  }
   QWidget* make(const PictureBoxControl& c, QWidget* parent) {
-    auto* box = new PictureBoxWidget(c, parent);
+    auto* box = new PictureBoxWidget(c, scale_, parent);
     built_.drawingAreas[c.id.toString()] = box->drawingArea();
     return Named(box, c.accessibleName);
   }
   QWidget* make(const TextBoxControl& c, QWidget* parent) {
-    return Named(MakeTextBox(c, parent), c.accessibleName);
+    return Named(MakeTextBox(c, scale_, parent), c.accessibleName);
   }
   QWidget* make(const CommandButtonControl& c, QWidget* parent) {
-    return Named(MakeCommandButton(c, parent), c.accessibleName);
+    return Named(MakeCommandButton(c, scale_, parent), c.accessibleName);
   }
-  QWidget* make(const LabelControl& c, QWidget* parent) { return new LabelWidget(c, parent); }
-  QWidget* make(const ShapeControl& c, QWidget* parent) { return new ShapeWidget(c, parent); }
-  QWidget* make(const LineControl& c, QWidget* parent) { return new LineWidget(c, parent); }
-  QWidget* make(const ImageControl& c, QWidget* parent) { return new ImageWidget(c, parent); }
+  QWidget* make(const LabelControl& c, QWidget* parent) {
+    return new LabelWidget(c, scale_, parent);
+  }
+  QWidget* make(const ShapeControl& c, QWidget* parent) {
+    return new ShapeWidget(c, scale_, parent);
+  }
+  QWidget* make(const LineControl& c, QWidget* parent) { return new LineWidget(c, scale_, parent); }
+  QWidget* make(const ImageControl& c, QWidget* parent) {
+    return new ImageWidget(c, scale_, parent);
+  }
 
   const FormDescription& description_;
   BuiltForm& built_;
+  double scale_;
 };
 
 void SetTabOrder(const FormDescription& description, BuiltForm& built) {
@@ -100,12 +110,13 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
 
 }  // namespace
 
-BuiltForm BuildForm(const FormDescription& description) {
+BuiltForm BuildForm(const FormDescription& description, double scale) {
   static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
   std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
   BuiltForm built;
-  built.window = std::make_unique<FormWindow>(description.window);
-  Builder(description, built).buildChildren(ControlId{}, built.window.get());
+  built.window = std::make_unique<FormWindow>(description.window, scale);
+  built.fitted = FitIntoWorkArea(*built.window);
+  Builder(description, built, built.window->scale()).buildChildren(ControlId{}, built.window.get());
   SetTabOrder(description, built);
   GiveFixedLook(*built.window);
   return built;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QWindow>
 
 #include "look.h"
@@ -11,6 +12,10 @@
 namespace frame::qt {
 
 namespace {
+
+// Where the window manager does not say, its frame is taken to be this wide at the left, the right
+// and the bottom, and this plus the style's title bar height at the top.
+constexpr int kEstimatedBorder = 4;
 
 // A title, the system menu and the close button; no minimise or maximise button. On Windows also
 // no resizing frame, which Qt gives every other window there (WS_THICKFRAME), fixed size or not.
@@ -24,9 +29,11 @@ constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowDescription& window)
+FormWindow::FormWindow(const WindowDescription& window, double scale)
     : QWidget(nullptr, kFormWindowFlags),
       backColour_(ToQColor(window.backColour)),
+      clientWidth_(window.clientWidth),
+      clientHeight_(window.clientHeight),
       destroyedWatch_(*this, [this] {
         if (onClose_)
           onClose_();
@@ -35,10 +42,10 @@ FormWindow::FormWindow(const WindowDescription& window)
   setWindowTitle(QString::fromStdString(window.caption));
   if (!window.accessibleName.empty())
     setAccessibleName(QString::fromStdString(window.accessibleName));
-  setFixedSize(PixelsFromTwips(window.clientWidth), PixelsFromTwips(window.clientHeight));
+  setScale(scale);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (window.startUp == StartUpPosition::Manual) {
-    move(PixelsFromTwips(window.designLeft), PixelsFromTwips(window.designTop));
+    move(PixelsFromTwips(window.designLeft, scale), PixelsFromTwips(window.designTop, scale));
   }
   // Asked now, while the controls are built, so that the answer is there when Load places the
   // window.
@@ -49,6 +56,23 @@ FormWindow::~FormWindow() {
   // The frame must not delete this window, its child, a second time.
   if (ownTitleBar_ != nullptr)
     setParent(nullptr);
+}
+
+void FormWindow::setScale(double scale) {
+  scale_ = scale;
+  setFixedSize(PixelsFromTwips(clientWidth_, scale), PixelsFromTwips(clientHeight_, scale));
+}
+
+QMargins FormWindow::expectedFrame() {
+  if (isVisible() && windowHandle() != nullptr) {
+    const QMargins margins = windowHandle()->frameMargins();
+    if (!margins.isNull())
+      return margins;
+  }
+  if (const std::optional<QMargins> requested = requestedFrame())
+    return *requested;
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  return {kEstimatedBorder, kEstimatedBorder + title, kEstimatedBorder, kEstimatedBorder};
 }
 
 void FormWindow::showTitled() {

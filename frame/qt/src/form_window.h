@@ -16,10 +16,23 @@ namespace frame::qt {
 // with the system menu and the close button only, and the stock icon. An empty caption becomes
 // a title bar with no text. The close button asks onClose instead of closing by itself; so does
 // the window being destroyed by another program.
+//
+// Its scale (look.h) is how large it is shown against its layout: 1 as laid out, less where it is
+// shown smaller.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(const WindowDescription& window);
+  FormWindow(const WindowDescription& window, double scale);
   ~FormWindow() override;
+
+  double scale() const { return scale_; }
+  double clientWidthTwips() const { return clientWidth_; }
+  double clientHeightTwips() const { return clientHeight_; }
+  // Gives the window its client size at another scale (before its controls are made, which
+  // take the same scale).
+  void setScale(double scale);
+  // The frame the window has or will have, in logical pixels: once shown, the frame itself;
+  // before, the window manager's answer to our question, or an estimate (WidgetForm).
+  QMargins expectedFrame();
 
   void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
   // Shows the window, its title bar empty when its title is.
@@ -34,6 +47,9 @@ class FormWindow : public QWidget {
 
  private:
   QColor backColour_;
+  double clientWidth_;  // twips
+  double clientHeight_;
+  double scale_ = 1;
   std::function<void()> onClose_;
   DestroyedWindowWatch destroyedWatch_;
   std::optional<FrameExtentsRequest> frameRequest_;

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fixed_look.h"
@@ -7,13 +8,17 @@
 
 namespace frame::qt {
 
-int PixelsFromTwips(double twips) {
-  return static_cast<int>(std::lround(twips / 15));
+int PixelsFromTwips(double twips, double scale) {
+  return static_cast<int>(std::lround(twips * scale / 15));
 }
 
-QRect PixelRect(const Place& place) {
-  return {PixelsFromTwips(place.left), PixelsFromTwips(place.top), PixelsFromTwips(place.width),
-          PixelsFromTwips(place.height)};
+QRect PixelRect(const Place& place, double scale) {
+  return {PixelsFromTwips(place.left, scale), PixelsFromTwips(place.top, scale),
+          PixelsFromTwips(place.width, scale), PixelsFromTwips(place.height, scale)};
+}
+
+int StrokePixels(int pixels, double scale) {
+  return std::max(1, static_cast<int>(std::lround(pixels * scale)));
 }
 
 namespace {
@@ -68,11 +73,17 @@ QColor ToQColor(Colour colour) {
   return {colour.red(), colour.green(), colour.blue()};
 }
 
-QFont ToQFont(const std::optional<Font>& font) {
+QFont ScaledFont(QFont font, double scale) {
+  if (scale != 1 && font.pixelSize() > 0)
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+  return font;
+}
+
+QFont ToQFont(const std::optional<Font>& font, double scale) {
   if (!font)
-    return FixedDefaultFont();
+    return ScaledFont(FixedDefaultFont(), scale);
   QFont result(QString::fromStdString(font->face));
-  result.setPixelSize(static_cast<int>(std::lround(font->points * 96 / 72)));
+  result.setPixelSize(std::max(1, static_cast<int>(std::lround(font->points * 96 / 72 * scale))));
   result.setBold(font->bold);
   result.setItalic(font->italic);
   result.setUnderline(font->underline);

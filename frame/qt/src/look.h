@@ -13,16 +13,23 @@
 
 namespace frame::qt {
 
-// 15 twips are one logical pixel; places and sizes are rounded to the nearest pixel.
-int PixelsFromTwips(double twips);
-QRect PixelRect(const Place& place);
+// 15 twips are one logical pixel where the window is shown as laid out (scale 1); a window shown
+// smaller, to fit a small screen or because a scale below 1 was asked for, has scale times as many
+// logical pixels. Places and sizes are rounded to the nearest pixel.
+int PixelsFromTwips(double twips, double scale = 1);
+QRect PixelRect(const Place& place, double scale = 1);
+// A width of so many pixels in the layout (a pen, an outline) at scale, never thinner than one.
+int StrokePixels(int pixels, double scale);
 
 // A layout colour: &H00BBGGRR& as it is, a system colour &H800000xx& from the fixed palette
 // (FixedPalette), whatever the desktop's.
 QColor ToQColor(Colour colour);
-// The font as described, its size set in pixels (points * 96 / 72, rounded) so that captions fit
-// their boxes at any screen DPI; no font means the fixed default font (FixedDefaultFont).
-QFont ToQFont(const std::optional<Font>& font);
+// The font as described, its size set in pixels (points * 96 / 72 times the scale, rounded) so that
+// captions fit their boxes at any screen DPI; no font means the fixed default font
+// (FixedDefaultFont), scaled the same way.
+QFont ToQFont(const std::optional<Font>& font, double scale = 1);
+// The same font with its pixel size times scale, rounded; unchanged at 1.
+QFont ScaledFont(QFont font, double scale);
 Qt::Alignment ToQtAlignment(Alignment alignment);
 
 // The logical pixels from one point to another on a row or a column, both ends included, as a

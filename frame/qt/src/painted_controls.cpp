@@ -18,7 +18,7 @@ void MakePainted(QWidget* widget, const ControlId& id) {
 
 }  // namespace
 
-LabelWidget::LabelWidget(const LabelControl& label, QWidget* parent)
+LabelWidget::LabelWidget(const LabelControl& label, double scale, QWidget* parent)
     : QWidget(parent),
       caption_(QString::fromStdString(label.caption)),
       foreColour_(ToQColor(label.foreColour.value_or(SystemColour::ButtonText))),
@@ -26,8 +26,8 @@ LabelWidget::LabelWidget(const LabelControl& label, QWidget* parent)
       flags_(static_cast<int>(ToQtAlignment(label.alignment) | Qt::AlignTop) |
              (label.wordWrap ? Qt::TextWordWrap : 0)) {
   MakePainted(this, label.id);
-  setFont(ToQFont(label.font));
-  setGeometry(PixelRect(label.place));
+  setFont(ToQFont(label.font, scale));
+  setGeometry(PixelRect(label.place, scale));
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -38,10 +38,10 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.drawText(rect(), flags_, caption_);
 }
 
-ShapeWidget::ShapeWidget(const ShapeControl& shape, QWidget* parent)
-    : QWidget(parent), shape_(shape) {
+ShapeWidget::ShapeWidget(const ShapeControl& shape, double scale, QWidget* parent)
+    : QWidget(parent), shape_(shape), borderWidth_(StrokePixels(shape.borderWidth, scale)) {
   MakePainted(this, shape.id);
-  setGeometry(PixelRect(shape.place));
+  setGeometry(PixelRect(shape.place, scale));
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
@@ -50,7 +50,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ToQColor(shape_.fillColour));
   if (shape_.outlined && shape_.borderWidth > 0) {
     const QColor colour = ToQColor(shape_.borderColour);
-    const int w = std::min({shape_.borderWidth, width(), height()});
+    const int w = std::min({borderWidth_, width(), height()});
     painter.fillRect(0, 0, width(), w, colour);
     painter.fillRect(0, height() - w, width(), w, colour);
     painter.fillRect(0, 0, w, height(), colour);
@@ -61,11 +61,13 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
 // A line from (x1, y1) to (x2, y2) covers the pixels from round(x1 / 15) up to, but not
 // including, round(x2 / 15), the pen's width centred on it: a horizontal line of 240 twips is 16
 // pixels long. The widget is just the pixels drawn when the line is horizontal or vertical.
-LineWidget::LineWidget(const LineControl& line, QWidget* parent)
-    : QWidget(parent), colour_(ToQColor(line.colour)), penWidth_(std::max(line.width, 1)) {
+LineWidget::LineWidget(const LineControl& line, double scale, QWidget* parent)
+    : QWidget(parent),
+      colour_(ToQColor(line.colour)),
+      penWidth_(StrokePixels(std::max(line.width, 1), scale)) {
   MakePainted(this, line.id);
-  const QPoint a(PixelsFromTwips(line.x1), PixelsFromTwips(line.y1));
-  const QPoint b(PixelsFromTwips(line.x2), PixelsFromTwips(line.y2));
+  const QPoint a(PixelsFromTwips(line.x1, scale), PixelsFromTwips(line.y1, scale));
+  const QPoint b(PixelsFromTwips(line.x2, scale), PixelsFromTwips(line.y2, scale));
   const int before = (penWidth_ - 1) / 2;
   const int left = std::min(a.x(), b.x());
   const int top = std::min(a.y(), b.y());
@@ -95,7 +97,7 @@ void LineWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(QPointF(from_) + QPointF(0.5, 0.5), QPointF(to_) + QPointF(0.5, 0.5));
 }
 
-ImageWidget::ImageWidget(const ImageControl& image, QWidget* parent)
+ImageWidget::ImageWidget(const ImageControl& image, double scale, QWidget* parent)
     : QWidget(parent), image_(image.picture.width, image.picture.height, QImage::Format_RGB32) {
   MakePainted(this, image.id);
   for (int y = 0; y < image.picture.height; ++y) {
@@ -103,8 +105,13 @@ ImageWidget::ImageWidget(const ImageControl& image, QWidget* parent)
       image_.setPixel(x, y, 0xFF000000u | image.picture.at(x, y));
     }
   }
-  setGeometry(PixelsFromTwips(image.left), PixelsFromTwips(image.top), image.picture.width,
-              image.picture.height);
+  if (scale != 1 && !image_.isNull()) {
+    image_ = image_.scaled(StrokePixels(image.picture.width, scale),
+                           StrokePixels(image.picture.height, scale), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+  }
+  setGeometry(PixelsFromTwips(image.left, scale), PixelsFromTwips(image.top, scale), image_.width(),
+              image_.height());
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {

@@ -12,13 +12,14 @@ namespace frame::qt {
 
 // The controls a container paints itself: labels, shapes, lines and images. Each is a child
 // widget that lets the mouse through and takes no focus; having no background of its own, it
-// shows what lies beneath wherever it draws nothing.
+// shows what lies beneath wherever it draws nothing. Each is made at the window's scale (look.h):
+// 1 as laid out.
 
 // Text from the top of its box in its font and colour, clipped to the box, broken at blanks
 // when it wraps.
 class LabelWidget : public QWidget {
  public:
-  LabelWidget(const LabelControl& label, QWidget* parent);
+  LabelWidget(const LabelControl& label, double scale, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,19 +34,20 @@ class LabelWidget : public QWidget {
 // A rectangle: an opaque fill and an outline inside its edges, either or both.
 class ShapeWidget : public QWidget {
  public:
-  ShapeWidget(const ShapeControl& shape, QWidget* parent);
+  ShapeWidget(const ShapeControl& shape, double scale, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   ShapeControl shape_;
+  int borderWidth_;
 };
 
 // A straight line of whole pixels.
 class LineWidget : public QWidget {
  public:
-  LineWidget(const LineControl& line, QWidget* parent);
+  LineWidget(const LineControl& line, double scale, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,10 +60,11 @@ class LineWidget : public QWidget {
   QPoint to_;
 };
 
-// A picture at its natural size.
+// A picture at its natural size; at another scale than 1, resampled smoothly to its size times the
+// scale.
 class ImageWidget : public QWidget {
  public:
-  ImageWidget(const ImageControl& image, QWidget* parent);
+  ImageWidget(const ImageControl& image, double scale, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -80,14 +80,14 @@ DevicePixels DevicePixelsOf(const QPainter& painter, const QSize& logical) {
 
 class Replay {
  public:
-  Replay(QPainter& painter, const DevicePixels& device, QColor foreColour)
+  Replay(QPainter& painter, const DevicePixels& device, double scale, QColor foreColour)
       : painter_(painter),
         device_(device),
         foreColour_(foreColour),
         mapping_(CanvasMapping::Twips(device.width, device.height)) {
-    // Before any Scale the user units are twips: 15 to a logical pixel.
-    mapping_.x.pixels = device.ratioX;
-    mapping_.y.pixels = device.ratioY;
+    // Before any Scale the user units are twips: 15 to a logical pixel of the window as laid out.
+    mapping_.x.pixels = device.ratioX * scale;
+    mapping_.y.pixels = device.ratioY * scale;
   }
 
   void operator()(const ScaleOp& op) {
@@ -160,13 +160,14 @@ class Replay {
 
 }  // namespace
 
-DrawingArea::DrawingArea(const PictureBoxControl& box, QWidget* parent)
+DrawingArea::DrawingArea(const PictureBoxControl& box, double scale, QWidget* parent)
     : QWidget(parent),
+      scale_(scale),
       backColour_(ToQColor(box.backColour)),
       foreColour_(ToQColor(box.foreColour.value_or(SystemColour::ButtonText))) {
   setObjectName(QString::fromStdString(box.id.toString() + ".drawing"));
   setFocusPolicy(Qt::NoFocus);
-  setFont(ToQFont(box.font));
+  setFont(ToQFont(box.font, scale));
   setAttribute(Qt::WA_OpaquePaintEvent);
   canvas_.onChange([this] { update(); });
 }
@@ -177,15 +178,15 @@ void DrawingArea::paintEvent(QPaintEvent*) {
   const DevicePixels device = DevicePixelsOf(painter, size());
   painter.setWorldTransform(device.world);
   painter.setClipRect(0, 0, device.width, device.height);
-  Replay replay(painter, device, foreColour_);
+  Replay replay(painter, device, scale_, foreColour_);
   for (const CanvasOp& op : canvas_.operations())
     std::visit(replay, op);
 }
 
-PictureBoxWidget::PictureBoxWidget(const PictureBoxControl& box, QWidget* parent)
-    : QWidget(parent), border_(box.border), area_(new DrawingArea(box, this)) {
+PictureBoxWidget::PictureBoxWidget(const PictureBoxControl& box, double scale, QWidget* parent)
+    : QWidget(parent), border_(box.border), area_(new DrawingArea(box, scale, this)) {
   setObjectName(QString::fromStdString(box.id.toString()));
-  setGeometry(PixelRect(box.place));
+  setGeometry(PixelRect(box.place, scale));
   const int inset = border_ ? kSunkenBorderWidth : 0;
   area_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
   // A click on the drawing or on a control on it goes up to the box, which takes the focus.

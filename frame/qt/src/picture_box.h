@@ -12,9 +12,10 @@ namespace frame::qt {
 // The inside of a picture box: its background, then its canvas replayed on every paint, then
 // (as child widgets) the controls placed on the box, so they lie above the drawing and Cls
 // leaves them. Nothing is cached: a covered drawing comes back, crisp at any device pixel ratio.
+// Made at the window's scale (look.h): 1 as laid out, where 15 twips are a logical pixel.
 class DrawingArea : public QWidget {
  public:
-  DrawingArea(const PictureBoxControl& box, QWidget* parent);
+  DrawingArea(const PictureBoxControl& box, double scale, QWidget* parent);
 
   Canvas& canvas() { return canvas_; }
 
@@ -23,6 +24,7 @@ class DrawingArea : public QWidget {
 
  private:
   Canvas canvas_;
+  double scale_;
   QColor backColour_;
   QColor foreColour_;
 };
@@ -31,7 +33,7 @@ class DrawingArea : public QWidget {
 // focus when it is in the tab order.
 class PictureBoxWidget : public QWidget {
  public:
-  PictureBoxWidget(const PictureBoxControl& box, QWidget* parent);
+  PictureBoxWidget(const PictureBoxControl& box, double scale, QWidget* parent);
 
   DrawingArea* drawingArea() const { return area_; }
 

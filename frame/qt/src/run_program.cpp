@@ -50,6 +50,7 @@ int RunProgram(int argc, char** argv, FormDescription description) {
                               QString::fromStdString(alias.family));
   }
 #endif
+  const double scale = TakeScaleBelowOne();
   auto startGuard = std::make_optional<StartFailureGuard>(argv[0]);
   QApplication app(argc, argv);
   startGuard.reset();
@@ -63,7 +64,7 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   // The program ends when its form is unloaded, not when a message box happens to be the last
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);
-  LoadedForm form(std::move(description));
+  LoadedForm form(std::move(description), ShowFailureMessageBox, ShowErrorMessageBox, scale);
   if (form.unloaded())
     return 0;  // unloaded by its own Load
   form.onUnload([] { QCoreApplication::exit(0); });

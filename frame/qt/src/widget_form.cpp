@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "window_fitting.h"
+
 namespace frame::qt {
 
 namespace {
@@ -18,8 +20,6 @@ constexpr float kTwipsPerPixel = 15;
 int ToPixels(float twips) {
   return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
-
-constexpr int kEstimatedBorder = 4;
 
 QLineEdit* AsTextBox(QWidget* widget, const ControlId& id) {
   auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -78,16 +78,7 @@ float WidgetForm::screenHeight() const {
 }
 
 QMargins WidgetForm::frame() const {
-  const FormWindow& window = *built_.window;
-  if (window.isVisible() && window.windowHandle() != nullptr) {
-    const QMargins margins = window.windowHandle()->frameMargins();
-    if (!margins.isNull())
-      return margins;
-  }
-  if (const std::optional<QMargins> requested = built_.window->requestedFrame())
-    return *requested;
-  const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-  return {kEstimatedBorder, kEstimatedBorder + title, kEstimatedBorder, kEstimatedBorder};
+  return built_.window->expectedFrame();
 }
 
 float WidgetForm::width() const {
@@ -103,8 +94,10 @@ float WidgetForm::height() const {
 }
 
 void WidgetForm::move(float left, float top) {
-  const QPoint outer(ToPixels(left), ToPixels(top));
   FormWindow& window = *built_.window;
+  // A window made smaller to fit its screen goes where the same rule puts it inside the work
+  // area: by the whole screen it could start above the top edge or left of a panel.
+  const QPoint outer = built_.fitted ? FittedPlace(window) : QPoint(ToPixels(left), ToPixels(top));
   if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created)) {
     // Once its native window exists (asking the window manager for the frame creates it), Qt
     // places a window that is not shown yet by its client area: put the client area inside the

@@ -203,6 +203,16 @@ StartFailureGuard::~StartFailureGuard() {
   handlerBeforeGuard = nullptr;
 }
 
+double TakeScaleBelowOne() {
+  // Read as Qt reads it.
+  bool ok = false;
+  const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&ok);
+  if (!ok || !(factor > 0 && factor < 1))
+    return 1;
+  qunsetenv("QT_SCALE_FACTOR");
+  return factor;
+}
+
 bool DrawsOwnTitleBar() {
   return ownTitleBar;
 }

@@ -45,6 +45,14 @@ class StartFailureGuard {
 // (fewer than 16 bits of colour: Qt cannot paint on it).
 std::optional<std::string> ScreenRefusal();
 
+// Qt paints widgets wrongly at fewer device pixels than logical pixels: its painter takes a device
+// pixel ratio below 1 as 1 while its widgets are placed and clipped by the true ratio, so that
+// text boxes, buttons and canvases go missing or black. A QT_SCALE_FACTOR below 1 (and above 0)
+// is therefore taken from Qt before QApplication is made, and the window is shown at that scale
+// by our own mapping of twips to pixels instead (LoadedForm). Returns that scale, or 1 where no
+// such factor was asked for (Qt then does any scaling itself, at ratios of 1 and more).
+double TakeScaleBelowOne();
+
 // True when the form's window draws its own title bar (Wayland without server-side decorations).
 bool DrawsOwnTitleBar();
 

@@ -19,15 +19,16 @@ constexpr int kCaptionIndent = 8;
 
 }  // namespace
 
-FrameWidget::FrameWidget(const FrameControl& frame, QWidget* parent)
+FrameWidget::FrameWidget(const FrameControl& frame, double scale, QWidget* parent)
     : QWidget(parent),
       caption_(QString::fromStdString(frame.caption)),
       backColour_(ToQColor(frame.backColour)),
-      foreColour_(ToQColor(frame.foreColour.value_or(SystemColour::ButtonText))) {
+      foreColour_(ToQColor(frame.foreColour.value_or(SystemColour::ButtonText))),
+      captionIndent_(StrokePixels(kCaptionIndent, scale)) {
   setObjectName(QString::fromStdString(frame.id.toString()));
   setFocusPolicy(Qt::NoFocus);
-  setFont(ToQFont(frame.font));
-  setGeometry(PixelRect(frame.place));
+  setFont(ToQFont(frame.font, scale));
+  setGeometry(PixelRect(frame.place, scale));
 }
 
 void FrameWidget::paintEvent(QPaintEvent* event) {
@@ -54,7 +55,7 @@ void FrameWidget::paintEvent(QPaintEvent* event) {
   // caption is among what is repainted (drawText clips it to its rectangle).
   if (captionWidth_ < 0)
     captionWidth_ = metrics.horizontalAdvance(caption_);
-  const QRect text(kCaptionIndent, 0, captionWidth_, metrics.height());
+  const QRect text(captionIndent_, 0, captionWidth_, metrics.height());
   if (!event->region().intersects(text))
     return;
   painter.fillRect(text, backColour_);
@@ -88,10 +89,10 @@ class TextBoxWidget : public QLineEdit {
 
 }  // namespace
 
-QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent) {
+QLineEdit* MakeTextBox(const TextBoxControl& textBox, double scale, QWidget* parent) {
   auto* edit = new TextBoxWidget(parent);
   edit->setObjectName(QString::fromStdString(textBox.id.toString()));
-  edit->setFont(ToQFont(textBox.font));
+  edit->setFont(ToQFont(textBox.font, scale));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Text, ToQColor(textBox.foreColour.value_or(SystemColour::WindowText)));
   edit->setPalette(palette);
@@ -101,7 +102,7 @@ QLineEdit* MakeTextBox(const TextBoxControl& textBox, QWidget* parent) {
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setText(QString::fromStdString(textBox.text));
   edit->setCursorPosition(0);
-  edit->setGeometry(PixelRect(textBox.place));
+  edit->setGeometry(PixelRect(textBox.place, scale));
   return edit;
 }
 
@@ -162,13 +163,13 @@ class GraphicalButton : public CommandButton {
 
 }  // namespace
 
-QPushButton* MakeCommandButton(const CommandButtonControl& button, QWidget* parent) {
+QPushButton* MakeCommandButton(const CommandButtonControl& button, double scale, QWidget* parent) {
   const QString caption = QString::fromStdString(button.caption);
   QPushButton* push = button.graphical
                           ? new GraphicalButton(caption, ToQColor(button.backColour), parent)
                           : new CommandButton(caption, parent);
   push->setObjectName(QString::fromStdString(button.id.toString()));
-  push->setFont(ToQFont(button.font));
+  push->setFont(ToQFont(button.font, scale));
   push->setAutoDefault(false);
   push->setDefault(false);
   if (button.graphical) {
@@ -176,7 +177,7 @@ QPushButton* MakeCommandButton(const CommandButtonControl& button, QWidget* pare
     palette.setColor(QPalette::Button, ToQColor(button.backColour));
     push->setPalette(palette);
   }
-  push->setGeometry(PixelRect(button.place));
+  push->setGeometry(PixelRect(button.place, scale));
   return push;
 }
 

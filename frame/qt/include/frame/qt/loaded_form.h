@@ -27,11 +27,17 @@ void ShowErrorMessageBox(QWidget* window, const std::string& message);
 // the window is shown by show(). Needs a QApplication. A failure in Load or in a Click handler is
 // handed to the presenter; the steps before it keep their effects and the window goes on working.
 // Throws std::invalid_argument, naming every fault, for a description with DescriptionProblems.
+//
+// scale is how large the window is shown against its layout: 1 as laid out, 15 twips to a logical
+// pixel; 0.75 three quarters as large, every control where the layout puts it at that scale and its
+// fonts as much smaller. Where the window with its frame would not fit the work area of its
+// screen, it is shown smaller still, by the largest factor that fits, and placed by the placement
+// rule inside that area.
 class LoadedForm {
  public:
   explicit LoadedForm(FormDescription description,
                       FailurePresenter presenter = ShowFailureMessageBox,
-                      ErrorPresenter errorPresenter = ShowErrorMessageBox);
+                      ErrorPresenter errorPresenter = ShowErrorMessageBox, double scale = 1);
   ~LoadedForm();
   LoadedForm(const LoadedForm&) = delete;
   LoadedForm& operator=(const LoadedForm&) = delete;

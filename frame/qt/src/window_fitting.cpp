@@ -1,0 +1,48 @@
+#include "window_fitting.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+#include "form_window.h"
+
+namespace frame::qt {
+
+WorkArea WorkAreaOf(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  const QRect area = screen->availableGeometry();
+  return {static_cast<double>(area.left()), static_cast<double>(area.top()),
+          static_cast<double>(area.width()), static_cast<double>(area.height())};
+}
+
+bool FitIntoWorkArea(FormWindow& window) {
+  const QMargins frame = window.expectedFrame();
+  const double scale = window.scale();
+  // The client area unrounded, so that at the fitting scale its rounded size still fits.
+  const PixelSize client{window.clientWidthTwips() * scale / 15,
+                         window.clientHeightTwips() * scale / 15};
+  const double fit = FittingScale(client,
+                                  {static_cast<double>(frame.left() + frame.right()),
+                                   static_cast<double>(frame.top() + frame.bottom())},
+                                  WorkAreaOf(window));
+  if (fit >= 1)
+    return false;
+  window.setScale(scale * fit);
+  return true;
+}
+
+QPoint FittedPlace(FormWindow& window) {
+  const QMargins frame = window.expectedFrame();
+  const PixelSize outer{static_cast<double>(window.width() + frame.left() + frame.right()),
+                        static_cast<double>(window.height() + frame.top() + frame.bottom())};
+  const WorkArea area = WorkAreaOf(window);
+  const PixelPlace place = PlaceInWorkArea(outer, area);
+  // Rounded down, so that the window never reaches past the area's far edges; the rule never
+  // puts it above or to the left of the area.
+  return {static_cast<int>(std::floor(place.left)), static_cast<int>(std::floor(place.top))};
+}
+
+}  // namespace frame::qt
