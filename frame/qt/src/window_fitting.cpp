@@ -18,16 +18,31 @@ WorkArea WorkAreaOf(const QWidget& window) {
           static_cast<double>(area.width()), static_cast<double>(area.height())};
 }
 
+namespace {
+
+// More than any window manager's frame adds, across and down: a window that fits with it fits,
+// and the window manager need not be asked yet (its answer takes it a few milliseconds, best
+// waited for later, while Load places the window).
+constexpr PixelSize kWidestFrame{64, 96};
+
+}  // namespace
+
 bool FitIntoWorkArea(FormWindow& window) {
-  const QMargins frame = window.expectedFrame();
   const double scale = window.scale();
   // The client area unrounded, so that at the fitting scale its rounded size still fits.
   const PixelSize client{window.clientWidthTwips() * scale / 15,
                          window.clientHeightTwips() * scale / 15};
+  const WorkArea area = WorkAreaOf(window);
+  // A screen of no size yet (a compositor that has not told its outputs) says nothing.
+  if (area.width <= 0 || area.height <= 0)
+    return false;
+  if (FittingScale(client, kWidestFrame, area) >= 1)
+    return false;
+  const QMargins frame = window.expectedFrame();
   const double fit = FittingScale(client,
                                   {static_cast<double>(frame.left() + frame.right()),
                                    static_cast<double>(frame.top() + frame.bottom())},
-                                  WorkAreaOf(window));
+                                  area);
   if (fit >= 1)
     return false;
   window.setScale(scale * fit);
