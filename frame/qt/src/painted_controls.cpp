@@ -1,6 +1,9 @@
 #include "painted_controls.h"
 
 #include <QPainter>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,6 +12,28 @@
 namespace frame::qt {
 
 namespace {
+
+// The caption broken at blanks into the lines it has in a box width pixels wide in font, as a
+// painter's word wrap breaks it, each line without the blanks it ends with.
+QString WrappedLines(const QString& caption, const QFont& font, int width) {
+  QString text = caption;
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    QString part = text.mid(line.textStart(), line.textLength());
+    while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator))
+      part.chop(1);
+    lines << part;
+  }
+  layout.endLayout();
+  return lines.join(QLatin1Char('\n'));
+}
 
 void MakePainted(QWidget* widget, const ControlId& id) {
   widget->setObjectName(QString::fromStdString(id.toString()));
@@ -28,6 +53,12 @@ LabelWidget::LabelWidget(const LabelControl& label, double scale, QWidget* paren
   MakePainted(this, label.id);
   setFont(ToQFont(label.font, scale));
   setGeometry(PixelRect(label.place, scale));
+  // A font made smaller or larger is not exactly as much narrower or wider: hinting rounds its
+  // glyphs to other pixels. A caption that wraps keeps the lines it has as laid out.
+  if (label.wordWrap && scale != 1) {
+    caption_ = WrappedLines(caption_, ToQFont(label.font), PixelsFromTwips(label.place.width));
+    flags_ &= ~Qt::TextWordWrap;
+  }
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
@@ -106,8 +137,14 @@ ImageWidget::ImageWidget(const ImageControl& image, double scale, QWidget* paren
     }
   }
   if (scale != 1 && !image_.isNull()) {
-    image_ = image_.scaled(StrokePixels(image.picture.width, scale),
-                           StrokePixels(image.picture.height, scale), Qt::IgnoreAspectRatio,
+    // From edge to edge as the scale puts them, so that the picture ends where its edges lie in
+    // the layout at this scale.
+    const auto extent = [scale](int start, int pixels) {
+      return std::max(
+          1, PixelsFromTwips(start + 15.0 * pixels, scale) - PixelsFromTwips(start, scale));
+    };
+    image_ = image_.scaled(extent(image.left, image.picture.width),
+                           extent(image.top, image.picture.height), Qt::IgnoreAspectRatio,
                            Qt::SmoothTransformation);
   }
   setGeometry(PixelsFromTwips(image.left, scale), PixelsFromTwips(image.top, scale), image_.width(),
