@@ -19,7 +19,8 @@ namespace frame::qt {
 // here instead of being shown in a message box.
 class ShownForm {
  public:
-  explicit ShownForm(FormDescription description);
+  // scale as LoadedForm takes it: 1 as laid out.
+  explicit ShownForm(FormDescription description, double scale = 1);
   ShownForm(const ShownForm&) = delete;
   ShownForm& operator=(const ShownForm&) = delete;
 

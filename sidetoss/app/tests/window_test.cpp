@@ -8,13 +8,16 @@
 #include <QTest>
 #include <QWidget>
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "dark_desktop.h"
 #include "frame/qt/loaded_form.h"
+#include "scaled_pictures.h"
 #include "shown_form.h"
 #include "sidetoss/form1.h"
 
@@ -31,7 +34,7 @@ const QColor kLightGreen(152, 219, 130);  // the form
 // Form1 as the program loads and shows it; failures are noted instead of shown in a message box.
 class Window : public frame::qt::ShownForm {
  public:
-  Window() : ShownForm(DescribeForm1()) {}
+  explicit Window(double scale = 1) : ShownForm(DescribeForm1(), scale) {}
 
   // Types the three measurements and presses Calculate with the mouse.
   void calculate(const char* h, const char* s, const char* t) {
@@ -219,6 +222,43 @@ TEST(SidetossDesktopThemeTest, ADarkDesktopChangesNoPixelOfTheWindow) {
   EXPECT_EQ(frame::qt::testing::DifferingPixels(fresh, darkFresh), 0);
   EXPECT_EQ(frame::qt::testing::DifferingPixels(after, darkAfter), 0);
 }
+
+// Below 1 the window is shown smaller (as QT_SCALE_FACTOR asks for, or a small screen needs);
+// above 1 Qt paints it on more device pixels to a logical pixel. Either way it shows what it shows
+// at 1, fresh and with results: every box, button, caption and fraction, nothing black.
+class ScaledWindowTest : public testing::TestWithParam<double> {};
+
+TEST_P(ScaledWindowTest, ShowsWhatItShowsAtOneFreshAndWithResults) {
+  const double scale = GetParam();
+  const double windowScale = scale < 1 ? scale : 1;
+  const double ratio = scale / windowScale;
+  std::vector<QImage> atOne;
+  {
+    Window window;
+    atOne.push_back(frame::qt::GrabPixels(window.window()));
+    window.calculate("1.2", "2", "0.5");
+    atOne.push_back(frame::qt::GrabPixels(window.window()));
+  }
+  Window window(windowScale);
+  const QImage fresh = frame::qt::GrabPixelsAt(window.window(), ratio);
+  EXPECT_EQ(fresh.size(), QSize(int(std::lround(960 * scale)), int(std::lround(578 * scale))));
+  window.calculate("1.2", "2", "0.5");
+  const QImage calculated = frame::qt::GrabPixelsAt(window.window(), ratio);
+  EXPECT_EQ(window.results()[0], "4");
+  for (const auto& [what, reference, image] :
+       {std::tuple{"fresh", atOne[0], fresh}, std::tuple{"with results", atOne[1], calculated}}) {
+    const std::vector<std::string> unlike = frame::qt::CellsUnlike(reference, image, scale);
+    std::string cells;
+    for (const std::string& cell : unlike)
+      cells += " [" + cell + "]";
+    EXPECT_TRUE(unlike.empty()) << what << ", cells unlike those at 1:" << cells;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindowTest, testing::Values(0.5, 0.75, 0.9, 1.25, 1.5),
+                         [](const auto& info) {
+                           return "x" + std::to_string(int(std::lround(info.param * 100)));
+                         });
 
 }  // namespace
 }  // namespace sidetoss

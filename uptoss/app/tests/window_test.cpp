@@ -6,12 +6,15 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "dark_desktop.h"
 #include "frame/qt/loaded_form.h"
+#include "scaled_pictures.h"
 #include "shown_form.h"
 #include "uptoss/decorations.h"
 #include "uptoss/form1.h"
@@ -31,7 +34,7 @@ const QColor kOrange(255, 128, 0);  // the buttons' shadows
 // Form1 as the program loads and shows it; failures are noted instead of shown in a message box.
 class Window : public frame::qt::ShownForm {
  public:
-  Window() : ShownForm(DescribeForm1()) {}
+  explicit Window(double scale = 1) : ShownForm(DescribeForm1(), scale) {}
 
   // Types the inputs and presses Start with the mouse.
   void start(const char* V0, const char* t) {
@@ -251,6 +254,44 @@ TEST(AccessibilityTest, ControlsAreNamedAndTheCanvasesDescribeTheLastStart) {
 // Under a dark desktop theme (its palette, its widget style, its font) the window is the same
 // picture, pixel for pixel, fresh and after Start: its system colours, its style and its default
 // font are its own.
+// Below 1 the window is shown smaller (as QT_SCALE_FACTOR asks for, or a small screen needs);
+// above 1 Qt paints it on more device pixels to a logical pixel. Either way it shows what it shows
+// at 1: every box, button and caption, both canvases after Start and the arrows, nothing black
+// where there is nothing black at 1.
+class ScaledWindowTest : public testing::TestWithParam<double> {};
+
+TEST_P(ScaledWindowTest, ShowsWhatItShowsAtOneFreshAndAfterStart) {
+  const double scale = GetParam();
+  const double windowScale = scale < 1 ? scale : 1;
+  const double ratio = scale / windowScale;
+  std::vector<QImage> atOne;
+  {
+    Window window;
+    atOne.push_back(frame::qt::GrabPixels(window.window()));
+    window.start("20", "1");
+    atOne.push_back(frame::qt::GrabPixels(window.window()));
+  }
+  Window window(windowScale);
+  const QImage fresh = frame::qt::GrabPixelsAt(window.window(), ratio);
+  EXPECT_EQ(fresh.size(), QSize(int(std::lround(994 * scale)), int(std::lround(682 * scale))));
+  window.start("20", "1");
+  const QImage started = frame::qt::GrabPixelsAt(window.window(), ratio);
+  EXPECT_EQ(window.textBox({"Text3"})->text(), "15");
+  for (const auto& [what, reference, image] :
+       {std::tuple{"fresh", atOne[0], fresh}, std::tuple{"started", atOne[1], started}}) {
+    const std::vector<std::string> unlike = frame::qt::CellsUnlike(reference, image, scale);
+    std::string cells;
+    for (const std::string& cell : unlike)
+      cells += " [" + cell + "]";
+    EXPECT_TRUE(unlike.empty()) << what << ", cells unlike those at 1:" << cells;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindowTest, testing::Values(0.5, 0.75, 0.9, 1.25, 1.5),
+                         [](const auto& info) {
+                           return "x" + std::to_string(int(std::lround(info.param * 100)));
+                         });
+
 TEST(DesktopThemeTest, ADarkDesktopChangesNoPixelOfTheWindow) {
   const auto pictures = [] {
     Window window;
