@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "form_window.h"
@@ -38,11 +39,14 @@ bool FitIntoWorkArea(FormWindow& window) {
     return false;
   if (FittingScale(client, kWidestFrame, area) >= 1)
     return false;
+  // Wine reports a frame of -1 at the sides of a window whose frame the X window manager draws:
+  // no frame is thinner than none.
   const QMargins frame = window.expectedFrame();
-  const double fit = FittingScale(client,
-                                  {static_cast<double>(frame.left() + frame.right()),
-                                   static_cast<double>(frame.top() + frame.bottom())},
-                                  area);
+  const auto across = [](int a, int b) {
+    return static_cast<double>(std::max(a, 0) + std::max(b, 0));
+  };
+  const double fit = FittingScale(
+      client, {across(frame.left(), frame.right()), across(frame.top(), frame.bottom())}, area);
   if (fit >= 1)
     return false;
   window.setScale(scale * fit);
