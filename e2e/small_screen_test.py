@@ -336,9 +336,52 @@ def has_body(image):
     return any(RED in image.row(y) for y in range(0, image.height, 2))
 
 
-def factor_shots(checks, session, name, path, factor):
+def check_failure_box(checks, what, program, save):
+    """The failure's message box drawn whole: its red icon and its dark text on its light face,
+    and on the screen."""
+    box = wait_for_message_box(program)
+    if not checks.true(f"{what}: a message box opens", box is not None):
+        return
+    program.xdotool("mousemove", "0", "0")
+    image = settled_box(program, box)
+    if save:
+        image.save_png(save)
+    pixels = [image.pixel(x, y) for y in range(image.height) for x in range(image.width)]
+    red = sum(1 for r, g, b in pixels if r > 180 and g < 90 and b < 90)
+    dark = sum(1 for r, g, b in pixels if max(r, g, b) < 128)
+    light = sum(1 for r, g, b in pixels if min(r, g, b) > 200)
+    checks.true(f"{what}: the message box shows its icon, text and face",
+                red >= 20 and dark >= 20 and light >= len(pixels) // 2,
+                f"{red} red, {dark} dark, {light} light of {len(pixels)} pixels")
+    # The text whole: it ends well inside the box's right edge (a box drawn at the wrong scale
+    # cuts it off there).
+    right = max((x for y in range(image.height * 3 // 5) for x in range(image.width)
+                 if max(image.pixel(x, y)) < 128), default=image.width)
+    checks.true(f"{what}: the message's text ends inside the box", right < image.width - 6,
+                f"its ink reaches column {right} of {image.width}")
+    rect, _ = outer_rect(program, box)
+    screen = program.run("xwininfo", "-root")
+    size = tuple(int(screen.split(key + ": ")[1].split()[0]) for key in ("Width", "Height"))
+    check_on_area(checks, f"{what}: the message box", rect, (0, 0, *size))
+    program.xdotool("windowactivate", "--sync", box, check=False)
+    program.keys("Return")
+
+
+def settled_box(program, box):
+    previous = None
+    deadline = time.monotonic() + 15
+    while time.monotonic() < deadline:
+        image = program.screenshot(box)
+        if previous is not None and image.rgb == previous.rgb:
+            return image
+        previous = image
+        time.sleep(0.25)
+    raise CheckFailed("the message box did not settle")
+
+
+def factor_shots(checks, session, name, path, factor, save=None):
     """The window's client size and its pictures: as shown and, for uptoss, after Start with
-    t = 1."""
+    t = 1; then, for uptoss, its failure box."""
     program = Program(Scaled(session, factor) if factor != 1 else session, path, "C.UTF-8")
     try:
         program.xdotool("mousemove", "0", "0")
@@ -349,6 +392,11 @@ def factor_shots(checks, session, name, path, factor):
             program.xdotool("mousemove", "0", "0")
             # The text box keeps the focus' caret out of the comparison: Start has it.
             shots.append(settled(program, has_body))
+            if factor != 1:
+                program.type_into(*scaled(UPTOSS["t"], factor), "1e200")
+                program.click(*scaled(UPTOSS["Start"], factor))
+                check_failure_box(checks, f"uptoss at QT_SCALE_FACTOR {factor}", program,
+                                  save and os.path.join(save, f"uptoss-{factor}-failure.png"))
         return program.geometry()[2:], shots
     finally:
         program.stop()
@@ -364,7 +412,7 @@ def run_factors(checks, session, programs, save):
         for factor in FACTORS:
             what = f"{name} at QT_SCALE_FACTOR {factor}"
             try:
-                size, shots = factor_shots(checks, session, name, path, factor)
+                size, shots = factor_shots(checks, session, name, path, factor, save)
             except CheckFailed as error:
                 checks.true(what, False, str(error))
                 continue
