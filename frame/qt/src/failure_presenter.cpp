@@ -17,10 +17,6 @@ namespace frame::qt {
 
 namespace {
 
-// A message box whose title and text Ctrl+C copies, so that a teacher can paste what went wrong
-// into a note (Qt's own message box does not, here).
-// Its text is broken into even lines (BalancedLines) at the width beyond which Qt's own box
-// breaks it (half the screen, at most 500 pixels); Ctrl+C copies the unbroken text.
 // A window shown smaller than laid out (FormWindow::scale) has its message boxes as much smaller:
 // their text and their icon.
 void ShowAtWindowScale(QMessageBox& box, QWidget* parent) {
@@ -37,6 +33,10 @@ void ShowAtWindowScale(QMessageBox& box, QWidget* parent) {
                         .pixmap(StrokePixels(icon, scale)));
 }
 
+// A message box whose title and text Ctrl+C copies, so that a teacher can paste what went wrong
+// into a note (Qt's own message box does not, here).
+// Its text is broken into even lines (BalancedLines) at the width beyond which Qt's own box
+// breaks it (half the screen, at most 500 pixels); Ctrl+C copies the unbroken text.
 class CopyableMessageBox : public QMessageBox {
  public:
   CopyableMessageBox(const QString& title, const QString& text, QWidget* parent)

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 #include <cmath>
 #include <stdexcept>

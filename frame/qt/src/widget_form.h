@@ -17,6 +17,10 @@ namespace frame::qt {
 // title bar height at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all,
 // a little more than openbox's 2 x 21, less than desktops with wide frames. Once the window is on
 // screen with a known frame, the frame itself counts.
+//
+// A window shown smaller because it did not fit the work area of its screen (BuildForm) is moved
+// where the placement rule puts it inside that area (FittedPlace), whatever place is asked for:
+// the rule on the whole screen could put its title bar above the screen.
 class WidgetForm : public Form {
  public:
   WidgetForm(BuiltForm& built, std::function<void()> unload);
