@@ -14,9 +14,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/core/lesson_frame.h"
 #include "frame/qt/loaded_form.h"
+#include "scaled_pictures.h"
+#include "shown_form.h"
 #include "test_form.h"
 #include "window_platform.h"
 
@@ -138,6 +141,41 @@ TEST(TooLargeFormTest, IsShownSmallerEvenlyAndPlacedOnTheScreen) {
   EXPECT_EQ(corner.x(), screen.left() + int(std::floor((screen.width() - outerWidth) / 2)));
   EXPECT_EQ(corner.y(), screen.top() + int(std::floor((screen.height() - outerHeight) / 3)));
 }
+
+// Below 1 the form is made smaller by its own scale; above 1 Qt paints it on more device pixels.
+// Either way the test form shows what it shows at 1, its canvas drawn: the frame and its caption,
+// the text box, both buttons and the shadow, the labels, the picture boxes, the line and the
+// picture on Pic1.
+class ScaledTestFormTest : public ::testing::TestWithParam<double> {};
+
+QImage DrawnTestForm(double windowScale, double ratio) {
+  ShownForm shown(testing::TestForm(std::make_shared<testing::HandlerLog>()), windowScale);
+  Canvas& canvas = shown.loaded().form().canvas({"Pic1"});
+  canvas.Scale(0, 0, 10, 10);
+  canvas.Line(1, 1, 9, 1, 0x000000FFu);
+  canvas.Line(1, 8, 4, 8, 0x00FF0000u);
+  canvas.Line(1, 2, 1, 9, 0x00000000u);
+  canvas.FilledBox(6, 4, 2.5f, 5.5f, 0x00008000u);
+  return GrabPixelsAt(shown.window(), ratio);
+}
+
+TEST_P(ScaledTestFormTest, ShowsWhatItShowsAtOne) {
+  const double scale = GetParam();
+  const double windowScale = scale < 1 ? scale : 1;
+  const QImage atOne = DrawnTestForm(1, 1);
+  const QImage image = DrawnTestForm(windowScale, scale / windowScale);
+  EXPECT_EQ(image.size(), QSize(int(std::lround(400 * scale)), int(std::lround(300 * scale))));
+  const std::vector<std::string> unlike = CellsUnlike(atOne, image, scale);
+  std::string cells;
+  for (const std::string& cell : unlike)
+    cells += " [" + cell + "]";
+  EXPECT_TRUE(unlike.empty()) << "cells unlike those at 1:" << cells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledTestFormTest, ::testing::Values(0.5, 0.75, 0.9, 1.25, 1.5),
+                         [](const auto& info) {
+                           return "x" + std::to_string(int(std::lround(info.param * 100)));
+                         });
 
 // QT_SCALE_FACTOR below 1 is taken from Qt (which paints widgets wrongly below 1) and becomes the
 // window's own scale; any other value is left to Qt.
