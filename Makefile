@@ -11,9 +11,14 @@ PACKAGE_BUILD ?= build-package
 # `make windows-test` runs their tests under Wine (ctest label `windows`).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
+# `make web-test` builds the core and both models with Debian's emscripten into $(WEB_BUILD) and
+# runs their tests under node (ctest label `web`); `make web-build` only builds. The compiler uses
+# Debian's prebuilt library cache, which it must not write to.
+WEB_BUILD ?= build-web
+WEB_CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
-	windows-test clean
+	windows-test web-configure web-build web-test clean
 
 all: build
 
@@ -58,6 +63,17 @@ windows:
 
 windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
+
+web-configure:
+	@sh tools/install-deps.sh tools/debian-packages-web.txt
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLESSON_GUI=OFF \
+		$(WEB_CMAKE_FLAGS)
+
+web-build: web-configure
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web-build
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS) -L web
 
 clean:
 	rm -rf $(BUILD)
