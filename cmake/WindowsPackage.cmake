@@ -79,12 +79,22 @@ add_custom_command(
   COMMAND ${LESSON_ZIP} -X -j -q "${zip}" "${dist}/uptoss.exe" "${dist}/sidetoss.exe" "${readme}"
   DEPENDS uptoss sidetoss "${readme}"
   COMMENT "Zipping both programs")
+# The uninstaller first: the installer ships it.
+set(uninstaller "${generated}/uninstall.exe")
+add_custom_command(
+  OUTPUT "${uninstaller}"
+  COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
+          -DICON=${generated}/uptoss.ico -DOUTFILE=${uninstaller}
+          "${packaging}/windows/uninstaller.nsi"
+  DEPENDS "${packaging}/windows/uninstaller.nsi" "${packaging}/windows/common.nsh"
+  COMMENT "Making the uninstaller")
 add_custom_command(
   OUTPUT "${setup}"
   COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DDIST=${dist}
-          -DICON=${generated}/uptoss.ico -DREADME=${readme} -DOUTFILE=${setup}
-          "${packaging}/windows/installer.nsi"
-  DEPENDS uptoss sidetoss "${readme}" "${packaging}/windows/installer.nsi"
+          -DICON=${generated}/uptoss.ico -DREADME=${readme} -DUNINSTALLER=${uninstaller}
+          -DOUTFILE=${setup} "${packaging}/windows/installer.nsi"
+  DEPENDS uptoss sidetoss "${readme}" "${uninstaller}" "${packaging}/windows/installer.nsi"
+          "${packaging}/windows/common.nsh"
   COMMENT "Making the installer")
 add_custom_target(windows_dist ALL DEPENDS "${zip}" "${setup}")
 
