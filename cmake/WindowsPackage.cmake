@@ -128,5 +128,10 @@ foreach(step uptoss-C uptoss-ru sidetoss-C sidetoss-ru closing-by-window-manager
     --uptoss "${dist}/uptoss.exe" --sidetoss "${dist}/sidetoss.exe" --step ${step})
 endforeach()
 
-lesson_add_wine_script_test(windows_installer
-  ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}")
+# The installer and the uninstaller: the round trip, with a lesson program running, and into
+# folders of the user's choice; each step in a prefix of its own.
+foreach(step round-trip running folders)
+  lesson_add_wine_script_test(windows_installer_${step}
+    ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}"
+    --step ${step})
+endforeach()
