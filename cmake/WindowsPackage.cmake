@@ -130,7 +130,7 @@ endforeach()
 
 # The installer and the uninstaller: the round trip, with a lesson program running, and into
 # folders of the user's choice; each step in a prefix of its own.
-foreach(step round-trip running folders)
+foreach(step round-trip running asking folders)
   lesson_add_wine_script_test(windows_installer_${step}
     ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}"
     --step ${step})

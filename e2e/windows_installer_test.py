@@ -8,6 +8,8 @@ one, tools/wine-prefix run). Steps (--step, each may be given; without, all of t
   running     with an installed lesson program running, a silent uninstall and a silent install
               over it both fail with a non-zero status and leave the install as it was (files,
               entry, shortcuts, uninstaller); once it is closed, both succeed.
+  asking      the same, uninstalling as a user does: a message asks to close the program;
+              Cancel keeps the install, Retry once it is closed removes it.
   folders     installed into a folder of the user's choice (/D=), the uninstall removes the
               folders the install created, when empty, and no folder that was there before.
 
@@ -302,6 +304,105 @@ def run_running(checks, session, setup, drive_c):
     checks.equal("closed: removed by the install and uninstall", sorted(before - after), [])
 
 
+UNINSTALL_TITLE = "Удаление Уроки энергии 1.0"
+WINDOW_WAIT = 30.0  # seconds; only what has not appeared by then fails
+
+
+def titled_windows(env, title):
+    """The visible windows titled title (compared here: xdotool's pattern misses non-ASCII)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                           env=env, capture_output=True, text=True, timeout=30).stdout.split()
+    return [window for window in found
+            if subprocess.run(["xdotool", "getwindowname", window], env=env, capture_output=True,
+                              text=True, timeout=30).stdout.strip() == title]
+
+
+def new_window(env, title, known, what):
+    deadline = time.monotonic() + WINDOW_WAIT
+    while time.monotonic() < deadline:
+        fresh = [window for window in titled_windows(env, title) if window not in known]
+        if fresh:
+            time.sleep(0.3)  # its first paint
+            return fresh[0]
+        time.sleep(0.1)
+    raise CheckFailed(f"{what}: no window titled {title!r} appeared")
+
+
+def press(env, window, key, what):
+    """Presses key in window, once the window manager has made it the active one."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env, timeout=30)
+    active = subprocess.run(["xdotool", "getactivewindow"], env=env, capture_output=True,
+                            text=True, timeout=30).stdout.strip()
+    if active != window:
+        raise CheckFailed(f"{what}: window {window} is not the active one ({active} is)")
+    subprocess.run(["xdotool", "key", key], env=env, timeout=30)
+
+
+def run_asking(checks, session, setup, drive_c):
+    """The uninstall as a user starts it, with uptoss running: after its confirmation page, a
+    message asks to close uptoss. Cancel there keeps the install whole; Retry once uptoss is
+    closed goes on and removes it all."""
+    env = session.env
+    before = files_of(drive_c)
+    install_dir = os.path.join(drive_c, INSTALL_DIR)
+    windows_dir = windows_path(INSTALL_DIR)
+    if run_silent("silent install", install_command(setup), env) != 0:
+        raise CheckFailed("the silent install failed: no install to run a lesson from")
+    whole = install_state(install_dir, drive_c, env)
+    path = os.path.join(install_dir, "uptoss.exe")
+    lesson = Program(session, ["wine", windows_dir + "\\uptoss.exe"], "C.UTF-8")
+    try:
+        for answer in ("Cancel", "Retry"):
+            what = f"uninstall, {answer}"
+            # In Russian, as at school: Wine's buttons of the message then read so too.
+            uninstaller = subprocess.Popen(["wine", windows_dir + "\\uninstall.exe"],
+                                           env=dict(env, LANG="ru_RU.UTF-8"),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                page = new_window(env, UNINSTALL_TITLE, [], f"{what}: the confirmation page")
+                assume_running(lesson, path, f"when {what} is confirmed")
+                press(env, page, "Return", f"{what}: Удалить")
+                message = new_window(env, UNINSTALL_TITLE, [page], f"{what}: the message")
+                checks.equal(f"{what}: nothing removed while the message asks",
+                             differences(whole, install_state(install_dir, drive_c, env)), [])
+                if answer == "Cancel":
+                    press(env, message, "Escape", f"{what}: the message's Отмена")
+                else:
+                    since = time.monotonic()
+                    lesson.click(*UPTOSS_EXIT)
+                    checks.exits_with_zero(f"{what}: uptoss: Выход", lesson, since)
+                    press(env, message, "Return", f"{what}: the message's Повтор")
+                # The page ends once the entry, removed last, is gone, or at once when cancelled.
+                deadline = time.monotonic() + WINDOW_WAIT
+                while (answer == "Retry" and registry_values(UNINSTALL_KEY, env) is not None
+                       and time.monotonic() < deadline):
+                    time.sleep(0.2)
+                time.sleep(0.5)
+                press(env, page, "Return", f"{what}: the last page's button")
+                try:
+                    status = uninstaller.wait(timeout=WINDOW_WAIT)
+                except subprocess.TimeoutExpired:
+                    status = None
+            finally:
+                if uninstaller.poll() is None:
+                    uninstaller.kill()
+                    uninstaller.wait()
+            print(f"{what}: status {status}")
+            if answer == "Cancel":
+                checks.true(f"{what}: status not 0", status not in (0, None), f"status {status}")
+                checks.equal(f"{what}: what the cancelled uninstall changed",
+                             differences(whole, install_state(install_dir, drive_c, env)), [])
+            else:
+                checks.equal(f"{what}: status", status, 0)
+    finally:
+        lesson.stop()
+    wait_for_wine(env)
+    checks.equal("uninstall entry after", registry_values(UNINSTALL_KEY, env), None)
+    after = files_of(drive_c)
+    checks.equal("left behind by the install and uninstall", sorted(after - before), [])
+    checks.equal("removed by the install and uninstall", sorted(before - after), [])
+
+
 # (the folder installed into, folders there before the install, a file put in after it), all
 # relative to drive C.
 FOLDER_CASES = [
@@ -349,7 +450,8 @@ def run_folders(checks, session, setup, drive_c):
             wait_for_wine(env)
 
 
-STEPS = {"round-trip": run_round_trip, "running": run_running, "folders": run_folders}
+STEPS = {"round-trip": run_round_trip, "running": run_running, "asking": run_asking,
+         "folders": run_folders}
 
 
 def main():

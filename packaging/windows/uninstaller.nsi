@@ -36,6 +36,9 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !insertmacro MUI_UNPAGE_CONFIRM
+; The uninstall stops only while a lesson program runs, before anything is removed.
+!define MUI_INSTFILESPAGE_ABORTHEADER_TEXT "Удаление отменено"
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "Программы остаются на компьютере: урок ещё открыт."
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
