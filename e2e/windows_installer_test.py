@@ -8,8 +8,8 @@ one, tools/wine-prefix run). Steps (--step, each may be given; without, all of t
   running     with an installed lesson program running, a silent uninstall and a silent install
               over it both fail with a non-zero status and leave the install as it was (files,
               entry, shortcuts, uninstaller); once it is closed, both succeed.
-  asking      the same, uninstalling as a user does: a message asks to close the program;
-              Cancel keeps the install, Retry once it is closed removes it.
+  asking      the same as a user runs the setup and the uninstaller: a message asks to close
+              the program; Cancel keeps the install, Retry once it is closed removes it.
   folders     installed into a folder of the user's choice (/D=), the uninstall removes the
               folders the install created, when empty, and no folder that was there before.
 
@@ -304,7 +304,6 @@ def run_running(checks, session, setup, drive_c):
     checks.equal("closed: removed by the install and uninstall", sorted(before - after), [])
 
 
-UNINSTALL_TITLE = "Удаление Уроки энергии 1.0"
 WINDOW_WAIT = 30.0  # seconds; only what has not appeared by then fails
 
 
@@ -338,10 +337,22 @@ def press(env, window, key, what):
     subprocess.run(["xdotool", "key", key], env=env, timeout=30)
 
 
+# As a user runs them, with uptoss running: (what, the program run in the install folder or the
+# setup, its windows' title, the keys that lead to the point of removing or replacing the programs,
+# the answer to the message that then asks to close uptoss). The setup's Retry goes the way of the
+# uninstaller's.
+ASKING_CASES = [
+    ("setup over it, Cancel", None, "Установка Уроки энергии 1.0",
+     ["Return", "Return", "Return"], "Cancel"),  # Далее, Далее, Установить
+    ("uninstall, Cancel", "uninstall.exe", "Удаление Уроки энергии 1.0", ["Return"],  # Удалить
+     "Cancel"),
+    ("uninstall, Retry", "uninstall.exe", "Удаление Уроки энергии 1.0", ["Return"], "Retry"),
+]
+
+
 def run_asking(checks, session, setup, drive_c):
-    """The uninstall as a user starts it, with uptoss running: after its confirmation page, a
-    message asks to close uptoss. Cancel there keeps the install whole; Retry once uptoss is
-    closed goes on and removes it all."""
+    """A message asks to close uptoss; Cancel there keeps the install whole, and Retry once uptoss
+    is closed goes on and removes it all."""
     env = session.env
     before = files_of(drive_c)
     install_dir = os.path.join(drive_c, INSTALL_DIR)
@@ -352,18 +363,19 @@ def run_asking(checks, session, setup, drive_c):
     path = os.path.join(install_dir, "uptoss.exe")
     lesson = Program(session, ["wine", windows_dir + "\\uptoss.exe"], "C.UTF-8")
     try:
-        for answer in ("Cancel", "Retry"):
-            what = f"uninstall, {answer}"
+        for what, program, title, keys, answer in ASKING_CASES:
             # In Russian, as at school: Wine's buttons of the message then read so too.
-            uninstaller = subprocess.Popen(["wine", windows_dir + "\\uninstall.exe"],
-                                           env=dict(env, LANG="ru_RU.UTF-8"),
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            started = subprocess.Popen(["wine", windows_dir + "\\" + program if program else setup],
+                                       env=dict(env, LANG="ru_RU.UTF-8"),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                page = new_window(env, UNINSTALL_TITLE, [], f"{what}: the confirmation page")
-                assume_running(lesson, path, f"when {what} is confirmed")
-                press(env, page, "Return", f"{what}: Удалить")
-                message = new_window(env, UNINSTALL_TITLE, [page], f"{what}: the message")
-                checks.equal(f"{what}: nothing removed while the message asks",
+                page = new_window(env, title, [], f"{what}: the first page")
+                assume_running(lesson, path, f"when {what} starts")
+                for key in keys:
+                    press(env, page, key, f"{what}: {key} on a page")
+                    time.sleep(0.5)  # the next page
+                message = new_window(env, title, [page], f"{what}: the message")
+                checks.equal(f"{what}: what changed while the message asks",
                              differences(whole, install_state(install_dir, drive_c, env)), [])
                 if answer == "Cancel":
                     press(env, message, "Escape", f"{what}: the message's Отмена")
@@ -380,17 +392,17 @@ def run_asking(checks, session, setup, drive_c):
                 time.sleep(0.5)
                 press(env, page, "Return", f"{what}: the last page's button")
                 try:
-                    status = uninstaller.wait(timeout=WINDOW_WAIT)
+                    status = started.wait(timeout=WINDOW_WAIT)
                 except subprocess.TimeoutExpired:
                     status = None
             finally:
-                if uninstaller.poll() is None:
-                    uninstaller.kill()
-                    uninstaller.wait()
+                if started.poll() is None:
+                    started.kill()
+                    started.wait()
             print(f"{what}: status {status}")
             if answer == "Cancel":
                 checks.true(f"{what}: status not 0", status not in (0, None), f"status {status}")
-                checks.equal(f"{what}: what the cancelled uninstall changed",
+                checks.equal(f"{what}: what the cancelled run changed",
                              differences(whole, install_state(install_dir, drive_c, env)), [])
             else:
                 checks.equal(f"{what}: status", status, 0)
