@@ -11,7 +11,8 @@ one, tools/wine-prefix run). Steps (--step, each may be given; without, all of t
   asking      the same as a user runs the setup and the uninstaller: a message asks to close
               the program; Cancel keeps the install, Retry once it is closed removes it.
   folders     installed into a folder of the user's choice (/D=), the uninstall removes the
-              folders the install created, when empty, and no folder that was there before.
+              folders the install created, when empty, and no folder that was there before;
+              installed again into another folder, the first install is uninstalled.
 
     /usr/bin/python3 e2e/windows_installer_test.py --setup energy-lessons-1.0-setup.exe
 """
@@ -460,6 +461,29 @@ def run_folders(checks, session, setup, drive_c):
             for top in {path.split("/")[0] for path in [folder, *existing]}:
                 shutil.rmtree(os.path.join(drive_c, top), ignore_errors=True)
             wait_for_wine(env)
+
+
+    # Installed again, into another folder: the first install is uninstalled, not left behind.
+    before = files_of(drive_c)
+    moved = "Мои программы/Уроки"
+    name = f"moved from {windows_path(INSTALL_DIR)} to {windows_path(moved)}"
+    status = run_silent(f"{name}: silent install", install_command(setup), env)
+    checks.equal(f"{name}: the first silent install: status", status, 0)
+    status = run_silent(f"{name}: silent install", install_command(setup, windows_path(moved)),
+                        env)
+    checks.equal(f"{name}: the second silent install: status", status, 0)
+    checks.equal(f"{name}: the first install's folder",
+                 os.path.exists(os.path.join(drive_c, INSTALL_DIR)), False)
+    state = install_state(os.path.join(drive_c, moved), drive_c, env)
+    checks.equal(f"{name}: installed files", sorted(state["files"]), INSTALLED_FILES)
+    checks.equal(f"{name}: shortcuts", len(state["shortcuts"]), 4)
+    checks.equal(f"{name}: InstallLocation", (state["entry"] or {}).get("InstallLocation"),
+                 windows_path(moved))
+    status = run_silent(f"{name}: silent uninstall", uninstall_command(windows_path(moved)), env)
+    checks.equal(f"{name}: silent uninstall: status", status, 0)
+    after = files_of(drive_c)
+    checks.equal(f"{name}: left behind", sorted(after - before), [])
+    checks.equal(f"{name}: removed", sorted(before - after), [])
 
 
 STEPS = {"round-trip": run_round_trip, "running": run_running, "asking": run_asking,

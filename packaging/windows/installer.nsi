@@ -53,16 +53,20 @@ FunctionEnd
 !insertmacro LESSON_REMOVE_PROGRAMS "" "установить"
 
 ; Sets $R0 to the top folder this install creates: $INSTDIR or one of its parents. Over an
-; existing install in $INSTDIR, the one recorded then; "" for a folder that was there before, not
-; made by an install. The uninstaller removes the folders up to that one, when empty.
+; existing install in $INSTDIR, the one recorded then (by an earlier installer, which recorded
+; none: $INSTDIR, which its uninstaller removed); "" for a folder that was there before, not made
+; by an install. The uninstaller removes the folders up to that one, when empty.
 Function FindCreatedFolder
   ${If} ${FileExists} "$INSTDIR\*.*"
-    ClearErrors
     ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-    ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "CreatedFolder"
-    ${If} ${Errors}
-    ${OrIf} $R1 != $INSTDIR
+    ${If} $R1 != $INSTDIR
       StrCpy $R0 ""
+    ${Else}
+      ClearErrors
+      ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "CreatedFolder"
+      ${If} ${Errors}
+        StrCpy $R0 "$INSTDIR"
+      ${EndIf}
     ${EndIf}
   ${Else}
     StrCpy $R0 "$INSTDIR"
@@ -77,8 +81,46 @@ Function FindCreatedFolder
   ${EndIf}
 FunctionEnd
 
+; An install in a folder other than $INSTDIR is uninstalled first, so that it is not left behind
+; without its entry: its programs removed here, once neither runs, and the rest by its own
+; uninstaller. An uninstaller of an earlier installer (NSIS's own, which would end at once) runs
+; where it is (_?=) and waits; its file and folder are then removed here.
+Function UninstallElsewhere
+  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R1 == ""
+  ${OrIf} $R1 == $INSTDIR
+  ${OrIfNot} ${FileExists} "$R1\uninstall.exe"
+    Return
+  ${EndIf}
+  StrCpy $R3 "$INSTDIR"
+  StrCpy $INSTDIR "$R1"
+  Call RemovePrograms
+  StrCpy $INSTDIR "$R3"
+  ClearErrors
+  ExecWait '"$R1\uninstall.exe" /S _?=$R1' $R2
+  ${If} ${Errors}
+  ${OrIf} $R2 != 0
+    StrCpy $R2 "Не удалось удалить «${PRODUCT}» из папки $R1."
+    MessageBox MB_OK|MB_ICONSTOP "$R2" /SD IDOK
+    DetailPrint "$R2"
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+  ${For} $R2 1 50
+    ${IfNot} ${FileExists} "$R1\uninstall.exe"
+      ${Break}
+    ${EndIf}
+    Sleep 100
+  ${Next}
+  ${If} ${FileExists} "$R1\uninstall.exe"
+    Delete "$R1\uninstall.exe"
+    RMDir "$R1"
+  ${EndIf}
+FunctionEnd
+
 Section "Программы" SecPrograms
   SectionIn RO
+  Call UninstallElsewhere
   Call FindCreatedFolder
   ; An install there already: its programs first, once neither runs.
   Call RemovePrograms

@@ -89,9 +89,8 @@ Function un.onInit
     ${ElseIf} $0 >= 0
       StrCpy $1 "$INSTDIR"
       ${Do}
-        ClearErrors
         RMDir "$1"
-        ${If} ${Errors}
+        ${If} ${FileExists} "$1\*.*"
         ${OrIf} $0 == 0
           ${Break}
         ${EndIf}
