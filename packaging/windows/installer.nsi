@@ -23,7 +23,6 @@ InstallDir "$PROGRAMFILES64\${PRODUCT}"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails show
 BrandingText "${PRODUCT} ${VERSION}"
-ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"

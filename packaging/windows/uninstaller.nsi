@@ -19,7 +19,6 @@ SilentInstall silent
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-Icon "${ICON}"
 BrandingText "${PRODUCT} ${VERSION}"
 ShowUninstDetails show
 
