@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "font_check.h"
+#include "fonts/font_check.h"
 #include "frame/qt/loaded_form.h"
-#include "window_platform.h"
+#include "platform/window_platform.h"
 
 #ifdef LESSON_HAVE_FONTCONFIG
-#include "font_configuration.h"
-#include "installed_family.h"
+#include "fonts/font_configuration.h"
+#include "fonts/installed_family.h"
 #endif
 
 namespace frame::qt {

@@ -1,4 +1,4 @@
-#include "window_platform.h"
+#include "platform/window_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "own_title_bar.h"
+#include "platform/client_side_frame.h"
 
 namespace frame::qt {
 namespace {

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "balanced_lines.h"
 #include "frame/qt/loaded_form.h"
+#include "messages/balanced_lines.h"
 
 namespace frame::qt {
 

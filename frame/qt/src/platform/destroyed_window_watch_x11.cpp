@@ -1,4 +1,4 @@
-#include "destroyed_window_watch.h"
+#include "platform/destroyed_window_watch.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,12 +1,12 @@
-#include "form_window.h"
+#include "form/form_window.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 #include <QWindow>
 
-#include "look.h"
-#include "own_title_bar.h"
-#include "window_platform.h"
+#include "look/qt_conversions.h"
+#include "platform/client_side_frame.h"
+#include "platform/window_platform.h"
 
 namespace frame::qt {
 

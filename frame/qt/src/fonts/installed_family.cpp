@@ -1,4 +1,4 @@
-#include "installed_family.h"
+#include "fonts/installed_family.h"
 
 #include <QFontInfo>
 #include <map>

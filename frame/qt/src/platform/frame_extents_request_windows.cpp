@@ -1,4 +1,4 @@
-#include "frame_extents_request.h"
+#include "platform/frame_extents_request.h"
 
 #include <QWidget>
 #include <QWindow>

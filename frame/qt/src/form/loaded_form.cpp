@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "form_builder.h"
+#include "form/form_builder.h"
+#include "form/widget_form.h"
 #include "frame/core/description_check.h"
-#include "widget_form.h"
 
 namespace frame::qt {
 

@@ -1,4 +1,4 @@
-#include "form_builder.h"
+#include "form/form_builder.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "fixed_look.h"
-#include "painted_controls.h"
-#include "windowed_controls.h"
+#include "controls/painted_controls.h"
+#include "controls/windowed_controls.h"
+#include "look/fixed_look.h"
 
 namespace frame::qt {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "form_window.h"
+#include "controls/picture_box.h"
+#include "form/form_window.h"
 #include "frame/core/form_description.h"
-#include "picture_box.h"
 
 namespace frame::qt {
 

@@ -1,4 +1,4 @@
-#include "widget_form.h"
+#include "form/widget_form.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "look.h"
+#include "look/qt_conversions.h"
 
 #include <cmath>
 
-#include "fixed_look.h"
-#include "installed_family.h"
+#include "fonts/installed_family.h"
+#include "look/fixed_look.h"
 
 namespace frame::qt {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "destroyed_window_watch.h"
 #include "frame/core/form_description.h"
-#include "frame_extents_request.h"
+#include "platform/destroyed_window_watch.h"
+#include "platform/frame_extents_request.h"
 
 namespace frame::qt {
 

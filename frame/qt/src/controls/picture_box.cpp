@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "controls/picture_box.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "frame/qt/canvas_mapping.h"
-#include "look.h"
+#include "look/qt_conversions.h"
 
 namespace frame::qt {
 

@@ -1,10 +1,10 @@
-#include "own_title_bar.h"
+#include "platform/client_side_frame.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "look.h"
+#include "look/qt_conversions.h"
 
 namespace frame::qt {
 

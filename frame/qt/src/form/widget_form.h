@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "form_builder.h"
+#include "form/form_builder.h"
 #include "frame/core/form.h"
 
 namespace frame::qt {

@@ -1,10 +1,10 @@
-#include "painted_controls.h"
+#include "controls/painted_controls.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
-#include "look.h"
+#include "look/qt_conversions.h"
 
 namespace frame::qt {
 

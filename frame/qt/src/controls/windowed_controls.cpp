@@ -1,4 +1,4 @@
-#include "windowed_controls.h"
+#include "controls/windowed_controls.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-#include "look.h"
+#include "look/qt_conversions.h"
 
 namespace frame::qt {
 

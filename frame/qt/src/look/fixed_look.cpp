@@ -1,4 +1,4 @@
-#include "fixed_look.h"
+#include "look/fixed_look.h"
 
 #include <QApplication>
 #include <QPointer>
