@@ -100,11 +100,11 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
 
 }  // namespace
 
-BuiltForm BuildForm(const FormDescription& description) {
+BuiltForm BuildForm(const FormDescription& description, WindowFrame frame) {
   static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
   std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
   BuiltForm built;
-  built.window = std::make_unique<FormWindow>(description.window);
+  built.window = std::make_unique<FormWindow>(description.window, frame);
   Builder(description, built).buildChildren(ControlId{}, built.window.get());
   SetTabOrder(description, built);
   GiveFixedLook(*built.window);

@@ -20,7 +20,8 @@ struct BuiltForm {
 // Builds every control of the description into the window, inside its container. Within each
 // container the windowed controls lie above the painted ones, and among siblings of the same sort
 // the one listed first lies on top. The tab order is the description's; nothing else takes the
-// focus. The description must have no DescriptionProblems.
-BuiltForm BuildForm(const FormDescription& description);
+// focus. The window's frame is drawn by whom frame says. The description must have no
+// DescriptionProblems.
+BuiltForm BuildForm(const FormDescription& description, WindowFrame frame);
 
 }  // namespace frame::qt

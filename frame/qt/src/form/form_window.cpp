@@ -6,32 +6,30 @@
 
 #include "look/qt_conversions.h"
 #include "platform/client_side_frame.h"
-#include "platform/window_platform.h"
+#include "platform/window_flags.h"
 
 namespace frame::qt {
 
 namespace {
 
-// A title, the system menu and the close button; no minimise or maximise button. On Windows also
-// no resizing frame, which Qt gives every other window there (WS_THICKFRAME), fixed size or not.
-constexpr Qt::WindowFlags kFormWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowCloseButtonHint
-#ifdef Q_OS_WIN
-                                             | Qt::MSWindowsFixedSizeDialogHint
-#endif
-    ;
+// A title, the system menu and the close button; no minimise or maximise button; and what the
+// platform needs beyond that for a window of a fixed size.
+Qt::WindowFlags FormWindowFlags() {
+  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint | FixedSizeWindowFlags();
+}
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowDescription& window)
-    : QWidget(nullptr, kFormWindowFlags),
+FormWindow::FormWindow(const WindowDescription& window, WindowFrame frame)
+    : QWidget(nullptr, FormWindowFlags()),
       backColour_(ToQColor(window.backColour)),
+      frame_(frame),
       destroyedWatch_(*this, [this] {
         if (onClose_)
           onClose_();
       }) {
-  setObjectName("Form1");
+  setObjectName(QString::fromStdString(window.name));
   setWindowTitle(QString::fromStdString(window.caption));
   if (!window.accessibleName.empty())
     setAccessibleName(QString::fromStdString(window.accessibleName));
@@ -47,16 +45,16 @@ FormWindow::FormWindow(const WindowDescription& window)
 
 FormWindow::~FormWindow() {
   // The frame must not delete this window, its child, a second time.
-  if (ownTitleBar_ != nullptr)
+  if (clientSideFrame_ != nullptr)
     setParent(nullptr);
 }
 
 void FormWindow::showTitled() {
-  if (DrawsOwnTitleBar()) {
-    if (ownTitleBar_ == nullptr)
-      ownTitleBar_ = std::make_unique<OwnTitleBar>(*this);
+  if (frame_ == WindowFrame::ByProgram) {
+    if (clientSideFrame_ == nullptr)
+      clientSideFrame_ = std::make_unique<ClientSideFrame>(*this);
     show();
-    ownTitleBar_->show();
+    clientSideFrame_->show();
     return;
   }
   // Qt shows the program's name in place of an empty title, and window managers their own words

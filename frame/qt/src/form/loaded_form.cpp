@@ -31,11 +31,12 @@ const FormDescription& Sound(const FormDescription& description) {
 
 class LoadedForm::Impl {
  public:
-  Impl(FormDescription description, FailurePresenter presenter, ErrorPresenter errorPresenter)
+  Impl(FormDescription description, FailurePresenter presenter, ErrorPresenter errorPresenter,
+       WindowFrame frame)
       : description_(std::move(description)),
         presenter_(std::move(presenter)),
         errorPresenter_(std::move(errorPresenter)),
-        built_(BuildForm(Sound(description_))),
+        built_(BuildForm(Sound(description_), frame)),
         form_(built_, [this] { unload(); }) {
     built_.window->onClose([this] { unload(); });
     for (const ClickBinding& click : description_.clicks) {
@@ -110,9 +111,9 @@ class LoadedForm::Impl {
 };
 
 LoadedForm::LoadedForm(FormDescription description, FailurePresenter presenter,
-                       ErrorPresenter errorPresenter)
+                       ErrorPresenter errorPresenter, WindowFrame frame)
     : impl_(std::make_unique<Impl>(std::move(description), std::move(presenter),
-                                   std::move(errorPresenter))) {}
+                                   std::move(errorPresenter), frame)) {}
 
 LoadedForm::~LoadedForm() = default;
 

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "frame/qt/loaded_form.h"
+#include "frame/qt/failure_message_box.h"
 #include "messages/balanced_lines.h"
 
 namespace frame::qt {

@@ -16,8 +16,8 @@ const QColor kTitleTextColour(255, 255, 255);
 
 }  // namespace
 
-OwnTitleBar::OwnTitleBar(QWidget& form) : QWidget(nullptr, Qt::Window), form_(form) {
-  setObjectName("Form1Frame");
+ClientSideFrame::ClientSideFrame(QWidget& form) : QWidget(nullptr, Qt::Window), form_(form) {
+  setObjectName(form.objectName() + QStringLiteral("Frame"));
   setWindowTitle(form.windowTitle().isEmpty() ? QStringLiteral(" ") : form.windowTitle());
   setAccessibleName(form.accessibleName().isEmpty() ? form.windowTitle() : form.accessibleName());
   const QSize client = form.size();
@@ -30,12 +30,12 @@ OwnTitleBar::OwnTitleBar(QWidget& form) : QWidget(nullptr, Qt::Window), form_(fo
   setFont(caption);
 }
 
-QRect OwnTitleBar::closeButton() const {
+QRect ClientSideFrame::closeButton() const {
   const int side = kTitleHeight - 6;
   return {width() - kBorder - 2 - side, 3, side, side};
 }
 
-void OwnTitleBar::paintEvent(QPaintEvent*) {
+void ClientSideFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Button));
   painter.fillRect(QRect(kBorder, kBorder, width() - 2 * kBorder, kTitleHeight - kBorder - 1),
@@ -60,7 +60,7 @@ void OwnTitleBar::paintEvent(QPaintEvent*) {
   painter.drawLine(inside.topRight(), inside.bottomLeft());
 }
 
-void OwnTitleBar::mousePressEvent(QMouseEvent* event) {
+void ClientSideFrame::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton)
     return;
   if (closeButton().contains(event->position().toPoint())) {
@@ -72,7 +72,7 @@ void OwnTitleBar::mousePressEvent(QMouseEvent* event) {
   // form's buttons. The compositor's own move (Super and drag on Weston and GNOME) still works.
 }
 
-void OwnTitleBar::mouseReleaseEvent(QMouseEvent* event) {
+void ClientSideFrame::mouseReleaseEvent(QMouseEvent* event) {
   if (!closePressed_)
     return;
   closePressed_ = false;
@@ -81,13 +81,13 @@ void OwnTitleBar::mouseReleaseEvent(QMouseEvent* event) {
     form_.close();
 }
 
-void OwnTitleBar::closeEvent(QCloseEvent* event) {
+void ClientSideFrame::closeEvent(QCloseEvent* event) {
   // The form decides (it asks the program); the frame goes when the form is hidden.
   event->ignore();
   form_.close();
 }
 
-bool OwnTitleBar::eventFilter(QObject* watched, QEvent* event) {
+bool ClientSideFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::Hide)
     hide();
   return QWidget::eventFilter(watched, event);

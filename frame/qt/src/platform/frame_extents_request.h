@@ -12,8 +12,9 @@ namespace frame::qt {
 // _NET_FRAME_EXTENTS on the unmapped window). The request goes out when the object is made (it
 // creates the native window) and the answer takes the window manager a few milliseconds, so it
 // is best made early and read late. On Windows the frame follows from the window's styles: the
-// object makes the native window, and Qt's frame for it is the answer. Nothing on other
-// platforms or under an X11 window manager that does not offer the request.
+// object makes the native window, and Qt's frame for it is the answer. Nothing on Wayland, under
+// an X11 window manager that does not offer the request, or in a build without libxcb.
+// Variants: frame_extents_request_x11.cpp, _windows.cpp, _none.cpp (no libxcb).
 class FrameExtentsRequest {
  public:
   explicit FrameExtentsRequest(QWidget& window);

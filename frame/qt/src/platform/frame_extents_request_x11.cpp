@@ -12,13 +12,10 @@
 #include <thread>
 #include <vector>
 
-#ifdef LESSON_HAVE_XCB
 #include <xcb/xcb.h>
-#endif
 
 namespace frame::qt {
 
-#ifdef LESSON_HAVE_XCB
 namespace {
 
 template <typename Reply>
@@ -125,15 +122,5 @@ std::optional<QMargins> FrameExtentsRequest::answer() {
   } while (std::chrono::steady_clock::now() < deadline);
   return frame_;
 }
-
-#else
-
-FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window) {}
-
-std::optional<QMargins> FrameExtentsRequest::answer() {
-  return std::nullopt;
-}
-
-#endif
 
 }  // namespace frame::qt

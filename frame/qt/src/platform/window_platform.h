@@ -3,32 +3,24 @@
 #include <optional>
 #include <string>
 
+#include "frame/qt/window_frame.h"
+
 namespace frame::qt {
 
-// Which of Qt's window systems the program opens on. Where a Wayland session also offers X11
-// (XWayland), X11: there the window can be placed where Load puts it, which Wayland leaves to the
-// compositor. Native Wayland where it is the only display.
-
-// What the session offers, as found before QApplication is made.
-struct DisplayOffer {
-  std::string namedPlatform;  // QT_QPA_PLATFORM as the session sets it; empty if unset
-  bool x11 = false;           // an X server answers on DISPLAY
-  bool wayland = false;       // a Wayland compositor answers on WAYLAND_DISPLAY
+// What the window platform made of the session before QApplication is made.
+struct PreparedPlatform {
+  // The one-line refusal to print when no display can be opened; nothing when one can.
+  std::optional<std::string> refusal;
+  // Who draws the form window's frame there.
+  WindowFrame frame = WindowFrame::BySystem;
 };
 
-enum class PlatformChoice {
-  AsNamed,    // a platform Qt is told to use and that we do not check (offscreen, vnc, ...)
-  X11,        // xcb
-  Wayland,    // wayland
-  NoDisplay,  // nothing to open a window on
-};
-
-PlatformChoice ChoosePlatform(const DisplayOffer& offer);
-
-// Looks at the session, chooses the platform and tells Qt (before QApplication is made); on
-// Wayland without server-side decorations, Qt's own title bar (which offers maximise and minimise)
-// is replaced by ours. Returns the one-line refusal to print when no display can be opened.
-std::optional<std::string> PrepareWindowPlatform();
+// Looks at the session, chooses the platform (ChoosePlatform) and tells Qt, before QApplication is
+// made. On Wayland without server-side decorations Qt's own title bar (which offers maximise and
+// minimise) is turned off and the frame is the program's. One variant per build: the X11 and
+// Wayland sessions of Linux (window_platform_x11_wayland.cpp), and nothing to prepare where the
+// system's own windows are always there (window_platform_none.cpp, Windows).
+PreparedPlatform PrepareWindowPlatform();
 
 // While it lives (around the making of QApplication), a failure Qt takes as fatal, such as a
 // platform plugin that is not installed (Debian's qt6-wayland), ends the program with status 1
@@ -44,8 +36,5 @@ class StartFailureGuard {
 // After QApplication is made: the refusal to print when the screen cannot show the windows
 // (fewer than 16 bits of colour: Qt cannot paint on it).
 std::optional<std::string> ScreenRefusal();
-
-// True when the form's window draws its own title bar (Wayland without server-side decorations).
-bool DrawsOwnTitleBar();
 
 }  // namespace frame::qt

@@ -156,6 +156,8 @@ struct WindowDescription {
   // The name of the program's desktop entry, without ".desktop": what a desktop's dock or task
   // bar matches the window against to show its name and icon. Empty: the program's file name.
   std::string desktopEntry{};
+  // The form's own name ("Form1"): the platform names the window's object by it.
+  std::string name{};
 };
 
 using Handler = std::function<void(Form&)>;

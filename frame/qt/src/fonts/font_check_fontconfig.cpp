@@ -1,15 +1,11 @@
-#include "fonts/font_check.h"
-
 #include <QFont>
 #include <QFontInfo>
-#include <QtGlobal>
+
+#include "fonts/font_check.h"
 
 namespace frame::qt {
 
 std::optional<std::string> MissingFontWarning() {
-#ifdef Q_OS_WIN
-  return std::nullopt;  // Windows has Times New Roman itself; the package is Debian's advice
-#else
   const QString family = QFontInfo(QFont(QStringLiteral("Times New Roman"))).family();
   if (family == QStringLiteral("Times New Roman") || family == QStringLiteral("Liberation Serif"))
     return std::nullopt;
@@ -18,7 +14,6 @@ std::optional<std::string> MissingFontWarning() {
          "Liberation Serif is missing (" +
          family.toStdString() +
          " instead), the window's captions will not fit; install the package fonts-liberation2";
-#endif
 }
 
 }  // namespace frame::qt
