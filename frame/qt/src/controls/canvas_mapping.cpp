@@ -15,7 +15,8 @@ int AxisMapping::pixelAt(double position) const {
 }
 
 CanvasMapping CanvasMapping::Twips(int widthPixels, int heightPixels) {
-  return {AxisMapping{0, 1, 15, widthPixels}, AxisMapping{0, 1, 15, heightPixels}};
+  return {AxisMapping{0, 1, kTwipsPerPixel, widthPixels},
+          AxisMapping{0, 1, kTwipsPerPixel, heightPixels}};
 }
 
 CanvasMapping CanvasMapping::FromScale(const ScaleOp& scale, int widthPixels, int heightPixels) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "look/qt_conversions.h"
+#include "look/twips.h"
 
 namespace frame::qt {
 

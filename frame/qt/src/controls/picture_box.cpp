@@ -9,7 +9,9 @@
 #include <variant>
 
 #include "frame/qt/canvas_mapping.h"
+#include "look/pixel_borders.h"
 #include "look/qt_conversions.h"
+#include "look/twips.h"
 
 namespace frame::qt {
 
@@ -85,7 +87,7 @@ class Replay {
         device_(device),
         foreColour_(foreColour),
         mapping_(CanvasMapping::Twips(device.width, device.height)) {
-    // Before any Scale the user units are twips: 15 to a logical pixel.
+    // Before any Scale the user units are twips: kTwipsPerPixel to a logical pixel.
     mapping_.x.pixels = device.ratioX;
     mapping_.y.pixels = device.ratioY;
   }

@@ -8,7 +8,9 @@
 #include <limits>
 #include <utility>
 
+#include "look/pixel_borders.h"
 #include "look/qt_conversions.h"
+#include "look/twips.h"
 
 namespace frame::qt {
 
@@ -140,12 +142,7 @@ class GraphicalButton : public CommandButton {
     painter.fillRect(rect(), face_);
     const QPalette& colours = palette();
     const bool down = isDown();
-    // Outer ring, then inner ring: light above and to the left, dark below and to the right.
-    DrawBevel(painter, rect(),
-              {colours.color(down ? QPalette::Shadow : QPalette::Light),
-               colours.color(down ? QPalette::Dark : QPalette::Midlight),
-               colours.color(down ? QPalette::Light : QPalette::Shadow),
-               colours.color(down ? QPalette::Midlight : QPalette::Dark)});
+    DrawButtonBevel(painter, rect(), colours, down);
     const QRect inside = rect().adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
     painter.setPen(colours.color(QPalette::ButtonText));
     painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());

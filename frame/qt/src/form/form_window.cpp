@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "look/qt_conversions.h"
+#include "look/twips.h"
 #include "platform/client_side_frame.h"
 #include "platform/window_flags.h"
 

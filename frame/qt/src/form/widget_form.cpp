@@ -6,18 +6,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
-#include <cmath>
 #include <stdexcept>
+
+#include "look/twips.h"
 
 namespace frame::qt {
 
 namespace {
-
-constexpr float kTwipsPerPixel = 15;
-
-int ToPixels(float twips) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
-}
 
 constexpr int kEstimatedBorder = 4;
 
@@ -103,7 +98,7 @@ float WidgetForm::height() const {
 }
 
 void WidgetForm::move(float left, float top) {
-  const QPoint outer(ToPixels(left), ToPixels(top));
+  const QPoint outer(PixelsFromTwips(left), PixelsFromTwips(top));
   FormWindow& window = *built_.window;
   if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created)) {
     // Once its native window exists (asking the window manager for the frame creates it), Qt

@@ -8,7 +8,7 @@
 namespace frame::qt {
 
 // The form as handlers see it, over the built widgets. Twips are turned into logical pixels at
-// 15 to a pixel, rounded to the nearest.
+// kTwipsPerPixel to a pixel, rounded to the nearest.
 //
 // The window's outer size is its client area plus the frame the window manager puts around it.
 // On X11 Qt knows that frame only once the window is shown; before (while Load places the

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "look/qt_conversions.h"
+#include "look/pixel_borders.h"
 
 namespace frame::qt {
 
@@ -48,11 +48,7 @@ void ClientSideFrame::paintEvent(QPaintEvent*) {
   const QRect button = closeButton();
   const QPalette& colours = palette();
   painter.fillRect(button, colours.color(QPalette::Button));
-  DrawBevel(painter, button,
-            {colours.color(closePressed_ ? QPalette::Shadow : QPalette::Light),
-             colours.color(closePressed_ ? QPalette::Dark : QPalette::Midlight),
-             colours.color(closePressed_ ? QPalette::Light : QPalette::Shadow),
-             colours.color(closePressed_ ? QPalette::Midlight : QPalette::Dark)});
+  DrawButtonBevel(painter, button, colours, closePressed_);
   QPen cross(colours.color(QPalette::ButtonText), 2);
   painter.setPen(cross);
   const QRect inside = button.adjusted(5, 5, -6, -6);

@@ -19,6 +19,9 @@ class Form;
 // 15 twips to a pixel, measured from the top-left corner of the container: of the form's client
 // area, of a frame's outer edge, of the inside of a picture box's border.
 
+// Twips to one logical pixel, on every platform.
+inline constexpr int kTwipsPerPixel = 15;
+
 struct Font {
   std::string face = "Times New Roman";
   double points = 12;  // shown at points * 96 / 72 pixels: 18 pt is 24 px
