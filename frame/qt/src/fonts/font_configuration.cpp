@@ -2,16 +2,14 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <dirent.h>
-#include <sys/stat.h>
-
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QtGlobal>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
-// Plain POSIX and stdio here rather than std::filesystem and iostreams: this runs in every start,
-// and those would add about 0.4 MiB of the C++ library's pages to the resident size.
 
 namespace frame::qt {
 
@@ -20,28 +18,17 @@ namespace {
 constexpr const char* kLessonSerif = "Liberation Serif";
 constexpr const char* kPlatformSans = "DejaVu Sans";
 
-bool IsSet(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value != nullptr && *value != '\0';
-}
-
 bool Exists(const std::string& path) {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0;
+  return QFileInfo::exists(QString::fromStdString(path));
 }
 
 std::string ReadText(const std::string& path) {
-  std::string text;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
-  if (file == nullptr)
-    return text;
-  char buffer[4096];
-  for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-    text.append(buffer, read);
-  return text;
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
+// Comment stripping and element scanning by hand rather than QXmlStreamReader (and
+// QXmlStreamWriter to copy): those cost 0.7 M instructions a start, more than 1 % of it.
 std::string WithoutComments(std::string text) {
   for (std::size_t start = text.find("<!--"); start != std::string::npos;
        start = text.find("<!--", start)) {
@@ -70,26 +57,6 @@ std::vector<std::string> Elements(const std::string& text, const std::string& na
   return found;
 }
 
-std::string EscapedXml(const std::string& text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 // The rule files of conf.d to include, in the order fontconfig reads them (by name). By
 // fontconfig's numbering: 00-19 font folders and rendering defaults, all included; 20-29 rules for
 // particular fonts, included when they name a face the windows use; 30-69 family substitutions,
@@ -98,11 +65,11 @@ std::string EscapedXml(const std::string& text) {
 std::vector<std::string> IncludedRuleFiles(const std::string& folder,
                                            const std::vector<RequiredFace>& faces) {
   std::vector<std::string> files;
-  const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), &closedir);
-  if (entries == nullptr)
-    return files;
-  while (const dirent* entry = readdir(entries.get())) {
-    const std::string name = entry->d_name;
+  QDirIterator entries(QString::fromStdString(folder),
+                       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+  while (entries.hasNext()) {
+    entries.next();
+    const std::string name = entries.fileName().toStdString();
     if (name.size() < 8 || name[0] < '0' || name[0] > '9' || name[1] < '0' || name[1] > '9' ||
         name[2] != '-' || !name.ends_with(".conf"))
       continue;
@@ -179,7 +146,8 @@ FontConfigurationSources LessonFontSources() {
 }
 
 bool OwnFontConfigurationChosen(const FontConfigurationSources& sources) {
-  if (IsSet("FONTCONFIG_FILE") || IsSet("FONTCONFIG_PATH"))
+  if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ||
+      !qEnvironmentVariableIsEmpty("FONTCONFIG_PATH"))
     return true;
   // The files the system's configuration would load on top of its own rules (50-user.conf and
   // 51-local.conf): a user's or administrator's choices that the built-in one would not see.
@@ -189,10 +157,10 @@ bool OwnFontConfigurationChosen(const FontConfigurationSources& sources) {
     return true;
   // The home folder as fontconfig sees it (none when a program has turned it off).
   const char* home = reinterpret_cast<const char*>(FcConfigHome());
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
   std::string userConfig;
-  if (configHome != nullptr && *configHome != '\0')
-    userConfig = configHome;
+  if (!configHome.isEmpty())
+    userConfig = configHome.toStdString();
   else if (home != nullptr && *home != '\0')
     userConfig = std::string(home) + "/.config";
   if (!userConfig.empty() &&
@@ -205,17 +173,18 @@ bool OwnFontConfigurationChosen(const FontConfigurationSources& sources) {
 }
 
 std::string BuiltInFontConfigurationText(const FontConfigurationSources& sources) {
-  const std::string system = WithoutComments(ReadText(sources.systemConfigFile));
   std::string text = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
   // The system's font folders and caches, so that every installed font is there for the glyphs
   // Liberation Serif lacks, and the caches fc-cache keeps are used; its rejected files; and its
   // own few rules (the other spellings of the generic names: "sans serif", "mono" and the like).
+  const std::string system = WithoutComments(ReadText(sources.systemConfigFile));
   for (const char* name : {"dir", "cachedir", "selectfont", "match"}) {
     for (const std::string& element : Elements(system, name))
       text += "  " + element + "\n";
   }
   for (const std::string& file : IncludedRuleFiles(sources.systemRuleFolder, sources.requiredFaces))
-    text += "  <include ignore_missing=\"yes\">" + EscapedXml(file) + "</include>\n";
+    text += "  <include ignore_missing=\"yes\">" +
+            QString::fromStdString(file).toHtmlEscaped().toStdString() + "</include>\n";
   // What Debian's aliases make of the names the windows ask for. "Sans Serif" (sans-serif, by
   // fonts.conf's own rule) is Qt's platform font on a desktop without a theme of its own.
   text += R"(  <alias binding="same">
