@@ -11,6 +11,7 @@ namespace frame::qt {
 // `xdotool windowclose` does) instead of asking it to close. Without this the program would go
 // on running with no window to end it from. Does nothing on other platforms; on Windows another
 // program cannot destroy the window at all (only the thread that made a window can).
+// Variants: destroyed_window_watch_x11.cpp, destroyed_window_watch_windows.cpp.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
  public:
   DestroyedWindowWatch(const QWidget& window, std::function<void()> onDestroyed);
