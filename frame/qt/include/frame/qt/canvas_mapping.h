@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/core/canvas.h"
+#include "frame/core/form_description.h"
 
 namespace frame::qt {
 
@@ -31,7 +32,7 @@ namespace frame::qt {
 struct AxisMapping {
   double origin = 0;
   double pixels = 1;
-  double units = 15;
+  double units = kTwipsPerPixel;
   int extent = 0;  // pixels along this axis of the drawing area
 
   double position(double u) const { return (u - origin) * pixels / units; }

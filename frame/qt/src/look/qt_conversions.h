@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <Qt>
+#include <optional>
+
+#include "frame/core/colour.h"
+#include "frame/core/form_description.h"
+
+namespace frame::qt {
+
+// The colours, fonts and alignments of a description in Qt's terms.
+
+// A layout colour: &H00BBGGRR& as it is, a system colour &H800000xx& from the fixed palette
+// (FixedPalette), whatever the desktop's.
+QColor ToQColor(Colour colour);
+// The font as described, its size set in pixels (points * 96 / 72, rounded) so that captions fit
+// their boxes at any screen DPI; no font means the fixed default font (FixedDefaultFont).
+QFont ToQFont(const std::optional<Font>& font);
+Qt::Alignment ToQtAlignment(Alignment alignment);
+
+}  // namespace frame::qt
