@@ -1,0 +1,70 @@
+#include "picture_box.h"
+
+#include <cmath>
+#include <string>
+
+#include "canvas_replay.h"
+#include "platform/look.h"
+
+namespace frame::web {
+
+PictureBox::PictureBox(const PictureBoxControl& box)
+    : box_(box),
+      element_(CreateElement("div")),
+      area_(CreateElement("div")),
+      canvasElement_(CreateElement("canvas")) {
+  element_.set("id", box.id.toString());
+  SetAttribute(element_, "class", "picture-box");
+  SetAttribute(element_, "role", "img");
+  if (!box.accessibleName.empty())
+    SetAttribute(element_, "aria-label", box.accessibleName);
+  PlaceElement(element_, box.place);
+  const int inset = box.border ? kBevelWidth : 0;
+  if (box.border) {
+    SetStyle(element_, "border-color", BevelBorderColours(kSunken));
+    SetStyle(element_, "box-shadow", BevelShadow(kSunken));
+    SetAttribute(element_, "class", "picture-box bordered");
+  }
+  widthPixels_ = PixelsFromTwips(box.place.width) - 2 * inset;
+  heightPixels_ = PixelsFromTwips(box.place.height) - 2 * inset;
+  Append(element_, area_);
+  SetAttribute(area_, "class", "drawing-area");
+  PlaceElement(area_, inset, inset, widthPixels_, heightPixels_);
+  SetStyle(area_, "background-color", CssColour(box.backColour));
+  Append(area_, canvasElement_);
+  SetAttribute(canvasElement_, "class", "drawing");
+  PlaceElement(canvasElement_, 0, 0, widthPixels_, heightPixels_);
+  canvas_.onChange([this] { changed_ = true; });
+}
+
+void PictureBox::setDescription(std::string_view description) {
+  if (description.empty()) {
+    element_.call<void>("removeAttribute", std::string("aria-description"));
+  } else {
+    SetAttribute(element_, "aria-description", description);
+  }
+}
+
+void PictureBox::paint(double ratio) {
+  if (!changed_ && ratio == ratio_)
+    return;
+  ReplayTarget target{
+      .canvas = canvasElement_,
+      .widthPixels = static_cast<int>(std::lround(widthPixels_ * ratio)),
+      .heightPixels = static_cast<int>(std::lround(heightPixels_ * ratio)),
+      .ratio = ratio,
+      .backColour = CssColour(box_.backColour),
+      .foreColour = CssColour(box_.foreColour.value_or(SystemColour::ButtonText)),
+      .font = box_.font,
+  };
+  if (ratio != ratio_) {
+    // Setting the size clears the canvas, so only when it changes.
+    canvasElement_.set("width", target.widthPixels);
+    canvasElement_.set("height", target.heightPixels);
+  }
+  Replay(target, canvas_);
+  changed_ = false;
+  ratio_ = ratio;
+}
+
+}  // namespace frame::web

@@ -1,0 +1,32 @@
+#include "page_placement.h"
+
+#include <algorithm>
+#include <string>
+
+namespace frame::web {
+
+Viewport CurrentViewport() {
+  val root = Document()["documentElement"];
+  return {root["clientWidth"].as<double>(), root["clientHeight"].as<double>()};
+}
+
+double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
+  if (formWidth <= 0 || formHeight <= 0 || viewport.width <= 0 || viewport.height <= 0)
+    return 1;
+  return std::min({1.0, viewport.width / formWidth, viewport.height / formHeight});
+}
+
+void ApplyScale(val form, double scale) {
+  SetStyle(form, "transform", scale == 1 ? "none" : "scale(" + std::to_string(scale) + ")");
+}
+
+double DeviceRatio(double formScale) {
+  val window = val::global("window");
+  double ratio = window["devicePixelRatio"].as<double>();
+  val visual = window["visualViewport"];
+  if (!visual.isUndefined() && !visual.isNull())
+    ratio *= visual["scale"].as<double>();
+  return ratio * formScale;
+}
+
+}  // namespace frame::web
