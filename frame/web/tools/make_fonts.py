@@ -2,8 +2,11 @@
 the pages use cut down to the letters it must show, renamed and compressed to WOFF2, written as
 the style sheet's @font-face rules with the fonts inside, and the fonts' licence beside them.
 
-    /usr/bin/python3 make_fonts.py --fonts DIR --captions FILE... --css OUT --licence OUT
-                                   [--copyright FILE] [--woff2-dir DIR]
+    /usr/bin/python3 make_fonts.py --captions FILE... --template PAGE --shell OUT --licence OUT
+                                   [--fonts DIR] [--copyright FILE] [--woff2-dir DIR]
+
+The rules take the place of @FONT_FACES@ in the page template; the result is the page shell the
+compiler puts the program into.
 
 A face that only shows fixed captions keeps printable ASCII and the other letters of the
 captions (every character inside a string literal of the --captions files); a face that shows
@@ -20,7 +23,6 @@ import base64
 import io
 import os
 import re
-import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -34,9 +36,9 @@ FACES = [
     ("LiberationSerif-BoldItalic.ttf", 700, "italic", "Bold Italic", False),
 ]
 
-WHOLE_ALPHABETS = (
-    [*range(0x20, 0x7F), *range(0xA0, 0x100), *range(0x400, 0x460), *range(0x2010, 0x2027),
-     0x2116, 0x2212])
+# Printable ASCII, the Cyrillic of Russian and its neighbours, and the punctuation of Russian text.
+WHOLE_ALPHABETS = [*range(0x20, 0x7F), *range(0x400, 0x460), 0xA0, 0xAB, 0xB0, 0xBB, 0xD7, 0x2013,
+                   0x2014, *range(0x2018, 0x201F), 0x2026, 0x2116, 0x2212]
 
 # Name records kept as they are: copyright, licence description, licence URL.
 KEPT_NAMES = {0, 13, 14}
@@ -75,6 +77,9 @@ def make_face(path, letters, style):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.layout_features = ["*"]
+    # Chromium draws with FreeType's light hinting, which never runs a TrueType font's own
+    # instructions: the same pixels without them, at half the size.
+    options.hinting = False
     font = TTFont(path)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=letters)
@@ -114,7 +119,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fonts", default="/usr/share/fonts/truetype/liberation2")
     parser.add_argument("--captions", nargs="+", required=True)
-    parser.add_argument("--css", required=True)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--shell", required=True)
     parser.add_argument("--licence", required=True)
     parser.add_argument("--copyright", default="/usr/share/doc/fonts-liberation2/copyright")
     parser.add_argument("--woff2-dir", help="also write each face's WOFF2 file here")
@@ -134,9 +140,12 @@ def main():
         rules.append(f'@font-face{{font-family:"{FAMILY}";font-weight:{weight};'
                      f'font-style:{style};src:url(data:font/woff2;base64,{encoded}) '
                      f'format("woff2")}}')
-        print(f"{FAMILY} {style_name}: {len(data)} bytes", file=sys.stderr)
-    with open(args.css, "w", encoding="utf-8") as out:
-        out.write("\n".join(rules) + "\n")
+    with open(args.template, encoding="utf-8") as template:
+        page = template.read()
+    if page.count("@FONT_FACES@") != 1:
+        raise SystemExit(f"{args.template}: no single @FONT_FACES@")
+    with open(args.shell, "w", encoding="utf-8") as out:
+        out.write(page.replace("@FONT_FACES@", "\n".join(rules)))
     with open(args.licence, "w", encoding="utf-8") as out:
         out.write(licence_text(args.copyright))
 

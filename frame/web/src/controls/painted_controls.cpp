@@ -70,7 +70,7 @@ val MakeLine(const LineControl& line) {
     const double dy = by - ay;
     PlaceElement(element, ax, ay - before, static_cast<int>(std::lround(std::hypot(dx, dy))), pen);
     SetStyle(element, "transform-origin", "0 50%");
-    SetStyle(element, "transform", "rotate(" + std::to_string(std::atan2(dy, dx)) + "rad)");
+    SetStyle(element, "transform", "rotate(" + Decimal(std::atan2(dy, dx)) + "rad)");
   }
   return element;
 }

@@ -29,7 +29,10 @@ PictureBox::PictureBox(const PictureBoxControl& box)
   heightPixels_ = PixelsFromTwips(box.place.height) - 2 * inset;
   Append(element_, area_);
   SetAttribute(area_, "class", "drawing-area");
-  PlaceElement(area_, inset, inset, widthPixels_, heightPixels_);
+  // Placed inside the element's padding box, which starts inside the outer ring of the border (the
+  // CSS border; the inner ring is a shadow inside it).
+  const int offset = box.border ? kBevelWidth - 1 : 0;
+  PlaceElement(area_, offset, offset, widthPixels_, heightPixels_);
   SetStyle(area_, "background-color", CssColour(box.backColour));
   Append(area_, canvasElement_);
   SetAttribute(canvasElement_, "class", "drawing");

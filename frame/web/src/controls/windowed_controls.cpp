@@ -60,6 +60,9 @@ val MakeFrame(const FrameControl& frame) {
     SetStyle(caption, "height", Px(CaptionHeight(frame.font)));
     SetStyle(caption, "background-color", CssColour(frame.backColour));
     SetStyle(caption, "color", CssColour(frame.foreColour.value_or(SystemColour::ButtonText)));
+    // An underline does not reach an absolutely placed child: the caption is given its own.
+    if (frame.font && frame.font->underline)
+      SetStyle(caption, "text-decoration", "underline");
     SetText(caption, frame.caption);
   }
   return element;

@@ -28,13 +28,13 @@ class Builder {
     }
     for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
       val element = std::visit([&](const auto& c) { return make(c); }, **it);
-      built_.elements[IdOf(**it).toString()] = element;
+      built_.elements.insert_or_assign(IdOf(**it).toString(), element);
       Append(parent, element);
     }
     for (const Control* control : topDown) {
       const std::string key = IdOf(*control).toString();
       if (std::holds_alternative<FrameControl>(*control)) {
-        buildChildren(IdOf(*control), built_.elements[key]);
+        buildChildren(IdOf(*control), built_.elements.at(key));
       } else if (std::holds_alternative<PictureBoxControl>(*control)) {
         buildChildren(IdOf(*control), built_.pictureBoxes[key]->drawingArea());
       }

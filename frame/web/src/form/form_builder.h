@@ -12,7 +12,7 @@ namespace frame::web {
 
 // The elements of a form, by the names of their controls ("Label1(3)").
 struct BuiltForm {
-  val form;  // the form's client area, one element of the size laid out
+  val form = val::null();  // the form's client area, one element of the size laid out
   std::map<std::string, val> elements;
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
 };

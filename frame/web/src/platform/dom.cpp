@@ -1,7 +1,6 @@
 #include "dom.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace frame::web {
 
@@ -38,14 +37,25 @@ void SetText(val element, std::string_view text) {
   element.set("textContent", Str(text));
 }
 
-std::string Px(double pixels) {
-  char text[32];
-  if (pixels == std::floor(pixels) && std::abs(pixels) < 1e9) {
-    std::snprintf(text, sizeof text, "%dpx", static_cast<int>(pixels));
-  } else {
-    std::snprintf(text, sizeof text, "%.4fpx", pixels);
+std::string Decimal(double value) {
+  // Ten-thousandths are finer than any screen shows; written without printf, whose formatting of
+  // floats is the largest thing it would add to the page.
+  const long long scaled = std::llround(value * 10000);
+  const long long whole = (scaled < 0 ? -scaled : scaled) / 10000;
+  long long fraction = (scaled < 0 ? -scaled : scaled) % 10000;
+  std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole);
+  if (fraction != 0) {
+    std::string digits = std::to_string(fraction);
+    digits.insert(0, 4 - digits.size(), '0');
+    while (digits.back() == '0')
+      digits.pop_back();
+    text += "." + digits;
   }
   return text;
+}
+
+std::string Px(double pixels) {
+  return Decimal(pixels) + "px";
 }
 
 }  // namespace frame::web

@@ -1,7 +1,6 @@
 #include "look.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace frame::web {
 
@@ -67,8 +66,12 @@ const char* SystemCss(int index) {
 std::string CssColour(Colour colour) {
   if (colour.isSystem())
     return SystemCss(colour.systemIndex());
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
+  constexpr const char* kDigits = "0123456789abcdef";
+  std::string text = "#";
+  for (int component : {colour.red(), colour.green(), colour.blue()}) {
+    text += kDigits[component >> 4];
+    text += kDigits[component & 15];
+  }
   return text;
 }
 

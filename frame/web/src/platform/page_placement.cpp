@@ -17,7 +17,7 @@ double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
 }
 
 void ApplyScale(val form, double scale) {
-  SetStyle(form, "transform", scale == 1 ? "none" : "scale(" + std::to_string(scale) + ")");
+  SetStyle(form, "transform", scale == 1 ? "none" : "scale(" + Decimal(scale) + ")");
 }
 
 double DeviceRatio(double formScale) {
