@@ -2,7 +2,7 @@
 
 #include "frame/core/canvas.h"
 
-namespace frame::qt {
+namespace frame {
 
 // How a picture box maps user coordinates to the pixels of its drawing area (the inside of its
 // border), one axis at a time, in device pixels (the logical pixels at a ratio of 1):
@@ -51,4 +51,4 @@ struct CanvasMapping {
   static CanvasMapping AfterOperations(const Canvas& canvas, int widthPixels, int heightPixels);
 };
 
-}  // namespace frame::qt
+}  // namespace frame
