@@ -136,9 +136,9 @@ class Painter {
       context_.set("textBaseline", std::string("alphabetic"));
       context_.set("fillStyle", target_.foreColour);
       lastColour_ = target_.foreColour;
-      ascent_ = static_cast<int>(std::lround(
-          context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"]
-              .as<double>()));
+      ascent_ = static_cast<int>(
+          std::lround(context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"]
+                          .as<double>()));
       fontSet_ = true;
     }
     setColour(target_.foreColour);

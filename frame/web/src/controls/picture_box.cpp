@@ -61,13 +61,32 @@ void PictureBox::paint(double ratio) {
       .font = box_.font,
   };
   if (ratio != ratio_) {
-    // Setting the size clears the canvas, so only when it changes.
+    // Setting the size clears the canvas, so only when it changes. Shown at exactly its pixels:
+    // the drawing area clips the fraction of a CSS pixel that rounding adds.
     canvasElement_.set("width", target.widthPixels);
     canvasElement_.set("height", target.heightPixels);
+    SetStyle(canvasElement_, "width", Px(target.widthPixels / ratio));
+    SetStyle(canvasElement_, "height", Px(target.heightPixels / ratio));
   }
   Replay(target, canvas_);
   changed_ = false;
   ratio_ = ratio;
+}
+
+void PictureBox::align(double ratio) {
+  SetStyle(canvasElement_, "transform", "none");
+  val rect = area_.call<val>("getBoundingClientRect");
+  const double screen = val::global("window")["devicePixelRatio"].as<double>();
+  const double left = rect["left"].as<double>() * screen;
+  const double top = rect["top"].as<double>() * screen;
+  const double dx = std::round(left) - left;
+  const double dy = std::round(top) - top;
+  if (std::abs(dx) < 1e-3 && std::abs(dy) < 1e-3)
+    return;
+  // In the box's own CSS pixels, which the form's scale may shrink.
+  const double perCss = ratio;
+  SetStyle(canvasElement_, "transform",
+           "translate(" + Px(dx / perCss) + ", " + Px(dy / perCss) + ")");
 }
 
 }  // namespace frame::web

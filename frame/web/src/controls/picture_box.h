@@ -24,6 +24,10 @@ class PictureBox {
   // Draws the list again if it changed since the last paint, or whatever it holds when the ratio
   // of device pixels to CSS pixels has changed (zoom, another screen, a scaled-down form).
   void paint(double ratio);
+  // Puts the canvas on whole device pixels: where the box's place in the page falls between
+  // them (a form centred at a ratio of 1.5), the canvas is moved by the fraction, so that the
+  // browser shows each of its pixels on one device pixel rather than blending neighbours.
+  void align(double ratio);
   // Has the next paint draw the list again even if it did not change (the fonts arrived).
   void invalidate() { changed_ = true; }
 

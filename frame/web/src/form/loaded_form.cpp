@@ -36,9 +36,13 @@ LoadedForm::LoadedForm(FormDescription description)
       built_(BuildForm(Sound(description_))),
       form_(built_, [this] { unload(); }) {
   val document = Document();
-  // The caption is the page's title; an empty one leaves the page's own name.
-  if (!description_.window.caption.empty())
-    document.set("title", description_.window.caption);
+  // The caption is the page's title; where it is empty, the tab is named as a screen reader names
+  // the window.
+  const std::string& title = !description_.window.caption.empty()
+                                 ? description_.window.caption
+                                 : description_.window.accessibleName;
+  if (!title.empty())
+    document.set("title", title);
   SetStyle(document["body"], "background-color", CssColour(description_.window.backColour));
   Append(document["body"], built_.form);
   for (const ClickBinding& click : description_.clicks) {
@@ -106,8 +110,10 @@ void LoadedForm::fit() {
 
 void LoadedForm::paint() {
   const double ratio = DeviceRatio(scale_);
-  for (auto& [name, box] : built_.pictureBoxes)
+  for (auto& [name, box] : built_.pictureBoxes) {
     box->paint(ratio);
+    box->align(ratio);
+  }
 }
 
 void LoadedForm::unload() {

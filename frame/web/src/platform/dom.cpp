@@ -37,16 +37,20 @@ void SetText(val element, std::string_view text) {
   element.set("textContent", Str(text));
 }
 
-std::string Decimal(double value) {
-  // Ten-thousandths are finer than any screen shows; written without printf, whose formatting of
-  // floats is the largest thing it would add to the page.
-  const long long scaled = std::llround(value * 10000);
-  const long long whole = (scaled < 0 ? -scaled : scaled) / 10000;
-  long long fraction = (scaled < 0 ? -scaled : scaled) % 10000;
+std::string Decimal(double value, int decimals) {
+  // Written without printf, whose formatting of floats is the largest thing it would add to the
+  // page.
+  long long unit = 1;
+  for (int i = 0; i < decimals; ++i)
+    unit *= 10;
+  const long long scaled = std::llround(value * static_cast<double>(unit));
+  const long long magnitude = scaled < 0 ? -scaled : scaled;
+  const long long whole = magnitude / unit;
+  const long long fraction = magnitude % unit;
   std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole);
   if (fraction != 0) {
     std::string digits = std::to_string(fraction);
-    digits.insert(0, 4 - digits.size(), '0');
+    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
     while (digits.back() == '0')
       digits.pop_back();
     text += "." + digits;

@@ -18,8 +18,8 @@ val Append(val parent, val child);
 void SetAttribute(val element, std::string_view name, std::string_view value);
 void SetStyle(val element, std::string_view property, std::string_view value);
 void SetText(val element, std::string_view text);
-// A number for CSS, to four decimals, "0.5278"; whole numbers without a fraction.
-std::string Decimal(double value);
+// A number for CSS, rounded to the decimals, "0.5278"; whole numbers without a fraction.
+std::string Decimal(double value, int decimals = 4);
 // A number of CSS pixels, "24px"; whole numbers without a fraction.
 std::string Px(double pixels);
 

@@ -1,6 +1,7 @@
 #include "page_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace frame::web {
@@ -13,20 +14,26 @@ Viewport CurrentViewport() {
 double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
   if (formWidth <= 0 || formHeight <= 0 || viewport.width <= 0 || viewport.height <= 0)
     return 1;
-  return std::min({1.0, viewport.width / formWidth, viewport.height / formHeight});
+  const double fit = std::min({1.0, viewport.width / formWidth, viewport.height / formHeight});
+  // Cut to the millionths CSS is given, never rounded up past the viewport.
+  return std::floor(fit * 1e6) / 1e6;
 }
 
 void ApplyScale(val form, double scale) {
-  SetStyle(form, "transform", scale == 1 ? "none" : "scale(" + Decimal(scale) + ")");
+  SetStyle(form, "transform", scale == 1 ? "none" : "scale(" + Decimal(scale, 6) + ")");
 }
 
-double DeviceRatio(double formScale) {
+double ScreenRatio() {
   val window = val::global("window");
   double ratio = window["devicePixelRatio"].as<double>();
   val visual = window["visualViewport"];
   if (!visual.isUndefined() && !visual.isNull())
     ratio *= visual["scale"].as<double>();
-  return ratio * formScale;
+  return ratio;
+}
+
+double DeviceRatio(double formScale) {
+  return ScreenRatio() * formScale;
 }
 
 }  // namespace frame::web

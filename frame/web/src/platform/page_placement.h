@@ -20,5 +20,7 @@ void ApplyScale(val form, double scale);
 // Device pixels to a CSS pixel of the form: the screen's ratio (1, 1.5, 2, 3; browser zoom
 // included), times a pinch zoom's, times the form's own scale.
 double DeviceRatio(double formScale);
+// The same without the form's scale: device pixels to a CSS pixel of the page.
+double ScreenRatio();
 
 }  // namespace frame::web
