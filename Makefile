@@ -11,9 +11,13 @@ PACKAGE_BUILD ?= build-package
 # `make windows-test` runs their tests under Wine (ctest label `windows`).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
+# `make web` builds both lessons as pages for the browser into $(WEB_BUILD)/dist with Debian's
+# emscripten; `make web-test` runs the core and model tests under node and the pages' tests in
+# headless Chromium (ctest label `web`); `make run-web` opens uptoss's page in the browser.
+WEB_BUILD ?= build-web
 
 .PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
-	windows-test clean
+	windows-test web web-test run-web bench-web clean
 
 all: build
 
@@ -36,7 +40,8 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Start-up, instructions, click response and memory against an empty window and one with a line
-# of text, in a private X session; prints one table. Not part of the tests.
+# of text, in a private X session; prints one table; then the pages' table (bench-web). Not part
+# of the tests.
 # Installs what the benchmarks need (tools/debian-packages-bench.txt) before configuring, so that
 # CMake finds the DAMAGE library for bench/first_damage.
 bench:
@@ -44,6 +49,7 @@ bench:
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
 	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
+	$(MAKE) bench-web
 
 package:
 	@sh tools/install-deps.sh tools/debian-packages-packaging.txt
@@ -58,6 +64,20 @@ windows:
 
 windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
+
+web:
+	@sh tools/install-deps.sh tools/debian-packages-web.txt
+	sh tools/build-web.sh $(WEB_BUILD) $(JOBS)
+
+web-test: web
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS) -L web
+
+run-web: web
+	/usr/bin/python3 -m webbrowser -t "file://$(abspath $(WEB_BUILD))/dist/uptoss.html"
+
+# Each page's size, first paint, ready form and a click's time, in headless Chromium.
+bench-web: web
+	/usr/bin/python3 bench/web_bench.py --dist $(WEB_BUILD)/dist
 
 clean:
 	rm -rf $(BUILD)
