@@ -11,13 +11,17 @@ PACKAGE_BUILD ?= build-package
 # `make windows-test` runs their tests under Wine (ctest label `windows`).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
-# `make web` builds both lessons as pages for the browser into $(WEB_BUILD)/dist with Debian's
-# emscripten; `make web-test` runs the core and model tests under node and the pages' tests in
-# headless Chromium (ctest label `web`); `make run-web` opens uptoss's page in the browser.
+# `make web` builds both lessons as pages for the browser with Debian's emscripten into
+# $(WEB_BUILD)/dist (uptoss.html, sidetoss.html, index.html and the zip); `make web-test` also runs
+# the core and model tests under node and the pages' tests in headless Chromium (ctest label
+# `web`); `make run-web` opens uptoss's page in the machine's browser. The compiler uses Debian's
+# prebuilt library cache, outside the checkout, which it must not write to. Built for size (-Os):
+# the tests run the very code the pages hold.
 WEB_BUILD ?= build-web
+WEB_CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
-	windows-test web web-test run-web bench-web clean
+	windows-test web-configure web-build web web-test run-web bench-web clean
 
 all: build
 
@@ -65,11 +69,18 @@ windows:
 windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
 
-web:
+web-configure:
 	@sh tools/install-deps.sh tools/debian-packages-web.txt
-	sh tools/build-web.sh $(WEB_BUILD) $(JOBS)
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLESSON_GUI=OFF \
+		$(WEB_CMAKE_FLAGS)
 
-web-test: web
+web-build: web-configure
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web: web-build
+	@ls -l $(WEB_BUILD)/dist
+
+web-test: web-build
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS) -L web
 
 run-web: web
