@@ -12,7 +12,8 @@ out here from those twips, as the desktop places them.
 
 Steps: uptoss-en, uptoss-ru, sidetoss-en, sidetoss-ru (layout, typing, pressing, results,
 failure dialogs, drawing, fonts, no request beyond the page), accessibility, screens (device
-pixel ratios 1.5, 2 and 3, a phone's 640 x 360), exit. Exits 0 when every check passes; prints
+pixel ratios 1.5, 2 and 3, a phone's 640 x 360), exit, fonts (the embedded faces draw as the
+installed Liberation Serif). Exits 0 when every check passes; prints
 each failed check and exits 1 otherwise.
 """
 
@@ -481,6 +482,55 @@ def run_screens(checks, pages, layout, lang, screenshots):
                 browser.screenshot().save(os.path.join(screenshots, f"{lesson}-phone.png"))
 
 
+# --- the embedded fonts against the installed ones -----------------------------------------------
+
+FONT_SAMPLE = ("Пуск Выход Считать Данные: Результаты: V, м/с H, м t, с Введите значения времени "
+               "Закон сохранения энергии Высота Горизонтальная дальность полета Дж "
+               "0123456789 ,.-+E &H абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ")
+# (CSS style, the sizes the windows use it at, the text: what a face that shows only captions
+# holds, or the whole alphabets)
+FONT_ROWS = [("", (13, 16, 21), FONT_SAMPLE.split(" абв")[0]),
+             ("font-weight:bold", (19, 24, 29), FONT_SAMPLE),
+             ("font-weight:bold;font-style:italic", (24, 27), "Пуск Выход Считать Данные: "
+              "Результаты: Ek Ep E")]
+
+
+def run_fonts(checks, pages, layout, lang, screenshots):
+    """Each embedded face, cut down and renamed, draws the same pixels as Debian's Liberation Serif
+    installed on the machine, at the sizes the windows use."""
+    import re
+    import tempfile
+    with open(os.path.join(pages, "uptoss.html"), encoding="utf-8") as page:
+        faces = re.findall(r"@font-face\{[^}]*\}", page.read())
+    checks.equal("the page's embedded faces", len(faces), 3)
+    rows = []
+    for style, sizes, text in FONT_ROWS:
+        for size in sizes:
+            for family in ("Liberation Serif", "Lesson Serif"):
+                rows.append(f'<div style="font-family:\'{family}\';font-size:{size}px;{style};'
+                            f'white-space:nowrap;height:{round(size * 1.4)}px">{text}</div>')
+    with tempfile.NamedTemporaryFile("w", suffix=".html", encoding="utf-8") as sample:
+        sample.write("<!doctype html><meta charset=utf-8><style>" + "\n".join(faces) +
+                     "body{margin:0}</style><body>" + "".join(rows))
+        sample.flush()
+        with Browser(lang, width=1900, height=1200) as browser:
+            browser.driver.get("file://" + sample.name)
+            browser.js("return document.fonts.ready.then(() => true)")
+            boxes = browser.js("return [...document.querySelectorAll('div')].map(d => "
+                               "{const r = d.getBoundingClientRect(); return [r.top, r.height]})")
+            shot = browser.screenshot()
+    index = 0
+    for style, sizes, text in FONT_ROWS:
+        for size in sizes:
+            (top_a, height), (top_b, _) = boxes[index], boxes[index + 1]
+            index += 2
+            a = shot.crop((0, int(top_a), shot.width, int(top_a + height))).tobytes()
+            b = shot.crop((0, int(top_b), shot.width, int(top_b + height))).tobytes()
+            differing = sum(a[i:i + 3] != b[i:i + 3] for i in range(0, len(a), 3))
+            checks.true(f"Lesson Serif {style or 'regular'} {size}px as the installed Liberation "
+                        f"Serif", differing == 0 and a.count(0) > 0, f"{differing} pixels differ")
+
+
 # --- Exit ----------------------------------------------------------------------------------------
 
 
@@ -533,6 +583,7 @@ STEPS = {
     "accessibility": lambda c, p, l, s: run_accessibility(c, p, l, "en-US", s),
     "screens": lambda c, p, l, s: run_screens(c, p, l, "en-US", s),
     "exit": lambda c, p, l, s: run_exit(c, p, l, "ru-RU", s),
+    "fonts": lambda c, p, l, s: run_fonts(c, p, l, "ru-RU", s),
 }
 
 
