@@ -506,8 +506,9 @@ def run_fonts(checks, pages, layout, lang, screenshots):
     rows = []
     for style, sizes, text in FONT_ROWS:
         for size in sizes:
-            for family in ("Liberation Serif", "Lesson Serif"):
-                rows.append(f'<div style="font-family:\'{family}\';font-size:{size}px;{style};'
+            # A letter missing from a subset falls back to a monospaced face, which shows.
+            for family in ("'Liberation Serif'", "'Lesson Serif', monospace"):
+                rows.append(f'<div style="font-family:{family};font-size:{size}px;{style};'
                             f'white-space:nowrap;height:{round(size * 1.4)}px">{text}</div>')
     with tempfile.NamedTemporaryFile("w", suffix=".html", encoding="utf-8") as sample:
         sample.write("<!doctype html><meta charset=utf-8><style>" + "\n".join(faces) +
