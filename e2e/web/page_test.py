@@ -386,6 +386,13 @@ def run_accessibility(checks, pages, layout, lang, screenshots):
             for button in (expected["button"], desktop_access.EXIT_BUTTON):
                 checks.equal(f"{name}: role of {button!r}", [n[0] for n in named(nodes, button)],
                              ["button"])
+            # As on the desktop, nothing else speaks: not the pieces of captions that labels
+            # compose, not the never seen caption "Frame2".
+            texts = {n[1] for n in nodes if n[0] == "StaticText"}
+            typed = {text for box, text in expected["at_start"].items() if text and box in
+                     {**expected["inputs"], **expected["results"]}}
+            checks.equal(f"{name}: the only texts read out (buttons, what the boxes hold)",
+                         texts, {expected["button"], desktop_access.EXIT_BUTTON, *typed})
             for canvas, label in expected["canvases"].items():
                 checks.equal(f"{name}: role of {label!r}", [n[0] for n in named(nodes, label)],
                              ["image"])

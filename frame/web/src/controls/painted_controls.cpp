@@ -25,6 +25,9 @@ val Painted(std::string_view tag, const ControlId& id, std::string_view kind) {
 
 val MakeLabel(const LabelControl& label) {
   val element = Painted("div", label.id, label.wordWrap ? "label wrapped" : "label");
+  // As on the desktop, a screen reader hears the controls by their accessible names, not the
+  // pieces of captions that labels compose (a subscript "0", a fraction's "mV" and "2").
+  SetAttribute(element, "aria-hidden", "true");
   PlaceElement(element, label.place);
   SetFont(element, label.font);
   SetStyle(element, "color", CssColour(label.foreColour.value_or(SystemColour::ButtonText)));

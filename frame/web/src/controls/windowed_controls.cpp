@@ -37,9 +37,6 @@ void SetBevel(val element, const Bevel& bevel) {
 
 val MakeFrame(const FrameControl& frame) {
   val element = Element("div", frame.id, "frame");
-  SetAttribute(element, "role", "group");
-  if (!frame.caption.empty())
-    SetAttribute(element, "aria-label", frame.caption);
   PlaceElement(element, frame.place);
   SetStyle(element, "background-color", CssColour(frame.backColour));
   SetFont(element, frame.font);

@@ -10,7 +10,8 @@ namespace frame::web {
 // "Text1" or "Frame1(0)"; the classes name the kind for the page's style sheet.
 
 // A frame: its back colour, an etched border from half the caption's height down, and the caption
-// on a patch of the back colour over the border's top edge. Its controls go into the element.
+// on a patch of the back colour over the border's top edge. Its controls go into the element. As
+// on the desktop, it has no accessible name of its own (the caption of Frame2 is never seen).
 val MakeFrame(const FrameControl& frame);
 // A text box: an <input> with one line of text in a sunken border, on the window colour. The
 // keyboard a phone brings up is the full one: a number may be typed with an exponent, a sign or
