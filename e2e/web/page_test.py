@@ -133,7 +133,8 @@ def check_placement(checks, browser, name, form):
     left, top, width, height = browser.js(RECTS_SCRIPT, [])["form"]
     view = browser.js("return [document.documentElement.clientWidth,"
                       " document.documentElement.clientHeight]")
-    expected = (pixels((view[0] * 15 - form["width"]) / 2), pixels((view[1] * 15 - form["height"]) / 3))
+    expected = (pixels((view[0] * 15 - form["width"]) / 2),
+                pixels((view[1] * 15 - form["height"]) / 3))
     checks.equal(f"{name}: the form's size", (width, height),
                  (pixels(form["width"]), pixels(form["height"])))
     checks.true(f"{name}: the form placed as on the desktop",
