@@ -494,7 +494,8 @@ def run_screens(checks, pages, layout, lang, screenshots):
 
 FONT_SAMPLE = ("Пуск Выход Считать Данные: Результаты: V, м/с H, м t, с Введите значения времени "
                "Закон сохранения энергии Высота Горизонтальная дальность полета Дж "
-               "0123456789 ,.-+E &H абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ")
+               "0123456789 ,.-+E &H абвгдеёжзийклмнопрстуфхцчшщъыьэюя "
+               "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ")
 # (CSS style, the sizes the windows use it at, the text: what a face that shows only captions
 # holds, or the whole alphabets)
 FONT_ROWS = [("", (13, 16, 21), FONT_SAMPLE.split(" абв")[0]),
