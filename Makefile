@@ -53,7 +53,7 @@ bench:
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
 	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
-	$(MAKE) bench-web
+	$(MAKE) bench-web BENCH_WEB_FLAGS="--desktop-build $(BUILD)"
 
 package:
 	@sh tools/install-deps.sh tools/debian-packages-packaging.txt
@@ -86,9 +86,10 @@ web-test: web-build
 run-web: web
 	/usr/bin/python3 -m webbrowser -t "file://$(abspath $(WEB_BUILD))/dist/uptoss.html"
 
-# Each page's size, first paint, ready form and a click's time, in headless Chromium.
+# Each page's size, first paint, ready form and a click's time, in headless Chromium (from
+# `make bench`, in one interleaved run with the desktop programs' start-up).
 bench-web: web
-	/usr/bin/python3 bench/web_bench.py --dist $(WEB_BUILD)/dist
+	/usr/bin/python3 bench/web_bench.py --dist $(WEB_BUILD)/dist $(BENCH_WEB_FLAGS)
 
 clean:
 	rm -rf $(BUILD)
