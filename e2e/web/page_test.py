@@ -23,6 +23,7 @@ import math
 import os
 import subprocess
 import sys
+import time
 import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -449,6 +450,20 @@ def run_screens(checks, pages, layout, lang, screenshots):
             checks.equal(f"{name}: crisp above the body", above, (255, 255, 255))
             if screenshots and ratio == 2:
                 shot.save(os.path.join(screenshots, "uptoss-ratio-2.png"))
+
+    # A pinch zoom draws the canvas again on the device pixels it then covers.
+    name = "uptoss page pinched to twice its size"
+    with Browser("en-US", width=800, height=600, mobile=True) as browser:
+        browser.open(os.path.join(pages, "uptoss.html"))
+        scale = math.floor(min(800 / 994, 600 / 682) * 1e6) / 1e6
+        browser.cdp("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
+        deadline = time.monotonic() + 5
+        backing = None
+        while time.monotonic() < deadline and backing != round(area[0] * scale * 2):
+            backing = browser.js("return document.querySelector('#Pic1 canvas').width")
+            time.sleep(0.02)
+        checks.equal(f"{name}: the canvas in the pinched device pixels", backing,
+                     round(area[0] * scale * 2))
 
     for lesson in ("uptoss", "sidetoss"):
         name = f"{lesson} page on a 640 x 360 phone"
