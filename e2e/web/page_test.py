@@ -155,10 +155,22 @@ def check_tab_order(checks, browser, name, tab_order):
 # --- what both pages share -----------------------------------------------------------------------
 
 
+class NotWhereExpected(RuntimeError):
+    pass
+
+
+def require_focus(browser, element_id, why):
+    """The test's own assumption: the keys go where it means them to."""
+    focused = browser.js("return document.activeElement && document.activeElement.id")
+    if focused != element_id:
+        raise NotWhereExpected(f"the focus is on {focused!r}, not on {element_id!r} {why}")
+
+
 def type_into(browser, element_id, text):
     """Replaces the box's text by typing it, as a pupil does."""
     box = browser.element(element_id)
     box.click()
+    require_focus(browser, element_id, "to type into it")
     box.send_keys(Keys.CONTROL, "a")
     box.send_keys(Keys.DELETE)
     if text:
@@ -176,6 +188,7 @@ def press(browser, button_id, how="click"):
         button.click()
     else:
         browser.js("arguments[0].focus()", button)
+        require_focus(browser, button_id, f"to press it with {how}")
         button.send_keys(Keys.RETURN if how == "return" else Keys.SPACE)
 
 
@@ -486,10 +499,15 @@ def run_screens(checks, pages, layout, lang, screenshots):
                 checks.equal(f"{name}: a tap calculates", value(browser, "Text4"), "1")
             else:
                 type_into(browser, "Text4", "1.5")
-                rect = browser.element("Cmd1").rect
+                rect = browser.js("return document.getElementById('Cmd1')"
+                                  ".getBoundingClientRect().toJSON()")
+                x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
+                under = browser.js("const e = document.elementFromPoint(arguments[0], arguments[1]);"
+                                   "return e && e.closest('button') && e.closest('button').id", x, y)
+                if under != "Cmd1":
+                    raise NotWhereExpected(f"the tap at {(x, y)} would land on {under!r}, not Cmd1")
                 browser.cdp("Input.dispatchTouchEvent", {
-                    "type": "touchStart", "touchPoints": [
-                        {"x": rect["x"] + rect["width"] / 2, "y": rect["y"] + rect["height"] / 2}]})
+                    "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
                 browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
                 browser.js("return new Promise(r => setTimeout(r, 100))")
                 checks.equal(f"{name}: a tap starts", value(browser, "Text3"), "18.75")
