@@ -502,8 +502,9 @@ def run_screens(checks, pages, layout, lang, screenshots):
                 rect = browser.js("return document.getElementById('Cmd1')"
                                   ".getBoundingClientRect().toJSON()")
                 x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
-                under = browser.js("const e = document.elementFromPoint(arguments[0], arguments[1]);"
-                                   "return e && e.closest('button') && e.closest('button').id", x, y)
+                under = browser.js("const e = document.elementFromPoint(arguments[0],"
+                                   " arguments[1]); const b = e && e.closest('button');"
+                                   " return b && b.id", x, y)
                 if under != "Cmd1":
                     raise NotWhereExpected(f"the tap at {(x, y)} would land on {under!r}, not Cmd1")
                 browser.cdp("Input.dispatchTouchEvent", {
