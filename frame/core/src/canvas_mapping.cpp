@@ -1,9 +1,9 @@
-#include "frame/qt/canvas_mapping.h"
+#include "frame/core/canvas_mapping.h"
 
 #include <cmath>
 #include <variant>
 
-namespace frame::qt {
+namespace frame {
 
 int AxisMapping::pixelAt(double position) const {
   const double floored = std::floor(position);
@@ -39,4 +39,4 @@ CanvasMapping CanvasMapping::AfterOperations(const Canvas& canvas, int widthPixe
   return mapping;
 }
 
-}  // namespace frame::qt
+}  // namespace frame
