@@ -11,9 +11,17 @@ PACKAGE_BUILD ?= build-package
 # `make windows-test` runs their tests under Wine (ctest label `windows`).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
+# `make web` builds both lessons as pages for the browser with Debian's emscripten into
+# $(WEB_BUILD)/dist (uptoss.html, sidetoss.html, index.html and the zip); `make web-test` also runs
+# the core and model tests under node and the pages' tests in headless Chromium (ctest label
+# `web`); `make run-web` opens uptoss's page in the machine's browser. The compiler uses Debian's
+# prebuilt library cache, outside the checkout, which it must not write to. Built for size (-Os):
+# the tests run the very code the pages hold.
+WEB_BUILD ?= build-web
+WEB_CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
-	windows-test clean
+	windows-test web-configure web-build web web-test run-web bench-web clean
 
 all: build
 
@@ -36,7 +44,8 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Start-up, instructions, click response and memory against an empty window and one with a line
-# of text, in a private X session; prints one table. Not part of the tests.
+# of text, in a private X session; prints one table; then the pages' table (bench-web). Not part
+# of the tests.
 # Installs what the benchmarks need (tools/debian-packages-bench.txt) before configuring, so that
 # CMake finds the DAMAGE library for bench/first_damage.
 bench:
@@ -44,6 +53,7 @@ bench:
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) --target bench_binaries
 	/usr/bin/python3 bench/run-bench.py --build $(BUILD)
+	$(MAKE) bench-web BENCH_WEB_FLAGS="--desktop-build $(BUILD)"
 
 package:
 	@sh tools/install-deps.sh tools/debian-packages-packaging.txt
@@ -58,6 +68,28 @@ windows:
 
 windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
+
+web-configure:
+	@sh tools/install-deps.sh tools/debian-packages-web.txt
+	emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLESSON_GUI=OFF \
+		$(WEB_CMAKE_FLAGS)
+
+web-build: web-configure
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web: web-build
+	@ls -l $(WEB_BUILD)/dist
+
+web-test: web-build
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS) -L web
+
+run-web: web
+	/usr/bin/python3 -m webbrowser -t "file://$(abspath $(WEB_BUILD))/dist/uptoss.html"
+
+# Each page's size, first paint, ready form and a click's time, in headless Chromium (from
+# `make bench`, in one interleaved run with the desktop programs' start-up).
+bench-web: web
+	/usr/bin/python3 bench/web_bench.py --dist $(WEB_BUILD)/dist $(BENCH_WEB_FLAGS)
 
 clean:
 	rm -rf $(BUILD)

@@ -8,6 +8,8 @@
 # RUSSIAN: the cases matching the filter run under ru_RU.UTF-8 instead, to show the regional
 #   decimal comma.
 #
+# Built for the browser (cmake/WebBuild.cmake), widget test programs are left out too, and each
+# other program runs under node, each of its cases a ctest test labelled `web`.
 # Cross-built for Windows, widget test programs are left out (that Qt has no QtTest), and each
 # other program is one test labelled `windows`, run under Wine in a private prefix
 # (tools/wine-prefix, the build's CMAKE_CROSSCOMPILING_EMULATOR).
@@ -15,6 +17,12 @@ include(GoogleTest)
 
 function(lesson_add_test name)
   cmake_parse_arguments(ARG "WIDGETS" "RUSSIAN" "SOURCES;LIBS" ${ARGN})
+  if(EMSCRIPTEN)
+    if(NOT ARG_WIDGETS)
+      lesson_add_web_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+    endif()
+    return()
+  endif()
   if(WIN32)
     if(NOT ARG_WIDGETS)
       lesson_add_wine_test(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})

@@ -79,12 +79,22 @@ add_custom_command(
   COMMAND ${LESSON_ZIP} -X -j -q "${zip}" "${dist}/uptoss.exe" "${dist}/sidetoss.exe" "${readme}"
   DEPENDS uptoss sidetoss "${readme}"
   COMMENT "Zipping both programs")
+# The uninstaller first: the installer ships it.
+set(uninstaller "${generated}/uninstall.exe")
+add_custom_command(
+  OUTPUT "${uninstaller}"
+  COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
+          -DICON=${generated}/uptoss.ico -DOUTFILE=${uninstaller}
+          "${packaging}/windows/uninstaller.nsi"
+  DEPENDS "${packaging}/windows/uninstaller.nsi" "${packaging}/windows/common.nsh"
+  COMMENT "Making the uninstaller")
 add_custom_command(
   OUTPUT "${setup}"
   COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DDIST=${dist}
-          -DICON=${generated}/uptoss.ico -DREADME=${readme} -DOUTFILE=${setup}
-          "${packaging}/windows/installer.nsi"
-  DEPENDS uptoss sidetoss "${readme}" "${packaging}/windows/installer.nsi"
+          -DICON=${generated}/uptoss.ico -DREADME=${readme} -DUNINSTALLER=${uninstaller}
+          -DOUTFILE=${setup} "${packaging}/windows/installer.nsi"
+  DEPENDS uptoss sidetoss "${readme}" "${uninstaller}" "${packaging}/windows/installer.nsi"
+          "${packaging}/windows/common.nsh"
   COMMENT "Making the installer")
 add_custom_target(windows_dist ALL DEPENDS "${zip}" "${setup}")
 
@@ -118,5 +128,10 @@ foreach(step uptoss-C uptoss-ru sidetoss-C sidetoss-ru closing-by-window-manager
     --uptoss "${dist}/uptoss.exe" --sidetoss "${dist}/sidetoss.exe" --step ${step})
 endforeach()
 
-lesson_add_wine_script_test(windows_installer
-  ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}")
+# The installer and the uninstaller: the round trip, with a lesson program running, and into
+# folders of the user's choice; each step in a prefix of its own.
+foreach(step round-trip running asking folders)
+  lesson_add_wine_script_test(windows_installer_${step}
+    ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}"
+    --step ${step})
+endforeach()

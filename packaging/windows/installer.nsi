@@ -1,8 +1,10 @@
 ; The installer of both programs for Windows: per machine into Program Files, Start-menu
-; shortcuts with the programs' Russian names, optional desktop shortcuts, and an uninstaller
-; registered in "Programs and Features". Silent with /S, both ways.
+; shortcuts with the programs' Russian names, optional desktop shortcuts, and the uninstaller
+; (uninstaller.nsi) registered in "Programs and Features". Silent with /S, both ways. Over an
+; existing install it replaces the programs only once neither runs; silent, it fails with status 2
+; and leaves that install as it was.
 ;   makensis -DVERSION=1.0 -DDIST=<folder with both .exe> -DICON=<.ico> -DREADME=<read-me>
-;            -DOUTFILE=<setup.exe> installer.nsi
+;            -DUNINSTALLER=<uninstall.exe> -DOUTFILE=<setup.exe> installer.nsi
 ; 64-bit: the programs are 64-bit, and so the installer writes the 64-bit registry and Program
 ; Files (and runs where there is no 32-bit subsystem).
 Unicode true
@@ -11,18 +13,16 @@ SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel admin
 
-!define PRODUCT "Уроки энергии"
-!define PUBLISHER "Energy Lessons team"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\EnergyLessons"
-!define UPTOSS_NAME "Бросок вверх"
-!define SIDETOSS_NAME "Бросок горизонтально"
+!addincludedir "${__FILEDIR__}"
+!include "common.nsh"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; Over an existing install, by default into its folder.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 ShowInstDetails show
 BrandingText "${PRODUCT} ${VERSION}"
-ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1049 "ProductName" "${PRODUCT}"
@@ -36,15 +36,12 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !include "x64.nsh"
 
 !define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
@@ -52,18 +49,85 @@ Function .onInit
   SetRegView 64
 FunctionEnd
 
-Function un.onInit
-  SetShellVarContext all
-  SetRegView 64
+!insertmacro LESSON_REMOVE_PROGRAMS "" "установить"
+
+; Sets $R0 to the top folder this install creates: $INSTDIR or one of its parents. Over an
+; existing install in $INSTDIR, the one recorded then (by an earlier installer, which recorded
+; none: $INSTDIR, which its uninstaller removed); "" for a folder that was there before, not made
+; by an install. The uninstaller removes the folders up to that one, when empty.
+Function FindCreatedFolder
+  ${If} ${FileExists} "$INSTDIR\*.*"
+    ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $R1 != $INSTDIR
+      StrCpy $R0 ""
+    ${Else}
+      ClearErrors
+      ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "CreatedFolder"
+      ${If} ${Errors}
+        StrCpy $R0 "$INSTDIR"
+      ${EndIf}
+    ${EndIf}
+  ${Else}
+    StrCpy $R0 "$INSTDIR"
+    ${Do}
+      ${GetParent} $R0 $R1
+      ${If} $R1 == ""
+      ${OrIf} ${FileExists} "$R1\*.*"
+        ${Break}
+      ${EndIf}
+      StrCpy $R0 $R1
+    ${Loop}
+  ${EndIf}
+FunctionEnd
+
+; An install in a folder other than $INSTDIR is uninstalled first, so that it is not left behind
+; without its entry: its programs removed here, once neither runs, and the rest by its own
+; uninstaller. An uninstaller of an earlier installer (NSIS's own, which would end at once) runs
+; where it is (_?=) and waits; its file and folder are then removed here.
+Function UninstallElsewhere
+  ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $R1 == ""
+  ${OrIf} $R1 == $INSTDIR
+  ${OrIfNot} ${FileExists} "$R1\uninstall.exe"
+    Return
+  ${EndIf}
+  StrCpy $R3 "$INSTDIR"
+  StrCpy $INSTDIR "$R1"
+  Call RemovePrograms
+  StrCpy $INSTDIR "$R3"
+  ClearErrors
+  ExecWait '"$R1\uninstall.exe" /S _?=$R1' $R2
+  ${If} ${Errors}
+  ${OrIf} $R2 != 0
+    StrCpy $R2 "Не удалось удалить «${PRODUCT}» из папки $R1."
+    MessageBox MB_OK|MB_ICONSTOP "$R2" /SD IDOK
+    DetailPrint "$R2"
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+  ${For} $R2 1 50
+    ${IfNot} ${FileExists} "$R1\uninstall.exe"
+      ${Break}
+    ${EndIf}
+    Sleep 100
+  ${Next}
+  ${If} ${FileExists} "$R1\uninstall.exe"
+    Delete "$R1\uninstall.exe"
+    RMDir "$R1"
+  ${EndIf}
 FunctionEnd
 
 Section "Программы" SecPrograms
   SectionIn RO
+  Call UninstallElsewhere
+  Call FindCreatedFolder
+  ; An install there already: its programs first, once neither runs.
+  Call RemovePrograms
   SetOutPath "$INSTDIR"
   File "${DIST}\uptoss.exe"
   File "${DIST}\sidetoss.exe"
   File "/oname=readme-ru.txt" "${README}"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  File "/oname=uninstall.exe" "${UNINSTALLER}"
 
   CreateShortCut "$SMPROGRAMS\${UPTOSS_NAME}.lnk" "$INSTDIR\uptoss.exe"
   CreateShortCut "$SMPROGRAMS\${SIDETOSS_NAME}.lnk" "$INSTDIR\sidetoss.exe"
@@ -77,6 +141,7 @@ Section "Программы" SecPrograms
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "CreatedFolder" "$R0"
 SectionEnd
 
 Section "Ярлыки на столе" SecDesktop
@@ -94,16 +159,3 @@ SectionEnd
   !insertmacro MUI_DESCRIPTION_TEXT ${SecPrograms} "«${UPTOSS_NAME}» и «${SIDETOSS_NAME}» в папке программ, их ярлыки в меню «Пуск» и программа удаления."
   !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "Ярлыки обеих программ на рабочем столе всех пользователей."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
-
-Section "Uninstall"
-  Delete "$SMPROGRAMS\${UPTOSS_NAME}.lnk"
-  Delete "$SMPROGRAMS\${SIDETOSS_NAME}.lnk"
-  Delete "$DESKTOP\${UPTOSS_NAME}.lnk"
-  Delete "$DESKTOP\${SIDETOSS_NAME}.lnk"
-  Delete "$INSTDIR\uptoss.exe"
-  Delete "$INSTDIR\sidetoss.exe"
-  Delete "$INSTDIR\readme-ru.txt"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
-SectionEnd

@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <string>
 
+#include "frame/core/float_bits.h"
+
 namespace sidetoss {
 namespace {
-
-std::string Hex(float value) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex).ptr;
-  return "0x" + std::string(buffer, end);
-}
 
 // Bit for bit, so that 0 and -0 differ; names the field that differs.
 testing::AssertionResult SameResult(const ExperimentResult& actual,
@@ -31,11 +25,10 @@ testing::AssertionResult SameResult(const ExperimentResult& actual,
   bool same = true;
   std::string differences;
   for (const auto& field : fields) {
-    if (std::bit_cast<std::uint32_t>(field.actual) !=
-        std::bit_cast<std::uint32_t>(field.expected)) {
+    if (frame::BitsOf(field.actual) != frame::BitsOf(field.expected)) {
       same = false;
-      differences += std::string(" ") + field.name + " is " + Hex(field.actual) + ", expected " +
-                     Hex(field.expected) + ";";
+      differences += std::string(" ") + field.name + " is " + frame::HexText(field.actual) +
+                     ", expected " + frame::HexText(field.expected) + ";";
     }
   }
   if (same)
@@ -44,7 +37,7 @@ testing::AssertionResult SameResult(const ExperimentResult& actual,
 }
 
 TEST(ExperimentModel, GravityIsTheSingleNearestToNinePointEight) {
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(g), 0x411CCCCDu);
+  EXPECT_EQ(frame::BitsOf(g), 0x411CCCCDu);
 }
 
 struct ResultCase {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "frame/core/float_bits.h"
 
 namespace uptoss {
 namespace {
@@ -16,16 +16,10 @@ using ExpectedSingle = std::optional<float>;
 using ExpectedDouble = std::optional<double>;
 constexpr std::nullopt_t kOverflow = std::nullopt;
 
-std::string Hex(double value) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex).ptr;
-  return "0x" + std::string(buffer, end);
-}
-
 template <typename T>
 std::string Describe(const frame::Checked<T>& actual) {
   if (actual.ok())
-    return Hex(actual.get());
+    return frame::HexText(actual.get());
   return actual.failure().kind() == frame::FailureKind::Overflow ? "an overflow"
                                                                  : "a division by zero";
 }
@@ -34,18 +28,17 @@ std::string Describe(const frame::Checked<T>& actual) {
 template <typename T>
 testing::AssertionResult Matches(const frame::Checked<T>& actual,
                                  const std::optional<T>& expected) {
-  using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
   if (!expected) {
     if (!actual.ok() && actual.failure().kind() == frame::FailureKind::Overflow) {
       return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "expected an overflow, got " << Describe(actual);
   }
-  if (actual.ok() && std::bit_cast<Bits>(actual.get()) == std::bit_cast<Bits>(*expected)) {
+  if (actual.ok() && frame::BitsOf(actual.get()) == frame::BitsOf(*expected)) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure()
-         << "expected " << Hex(*expected) << ", got " << Describe(actual);
+         << "expected " << frame::HexText(*expected) << ", got " << Describe(actual);
 }
 
 struct ThrowCase {

@@ -7,6 +7,9 @@
 #include <string>
 #include <system_error>
 
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 namespace frame {
 
 namespace {
@@ -18,15 +21,17 @@ struct RoundedDecimal {
   int exponent = 0;
 };
 
-// to_chars with a precision rounds the exact binary value correctly, ties to even, and writes
-// "d.ddddde+XX" whatever the C locale says.
+// fmt's exponent form with a precision rounds the exact binary value correctly, ties to even, and
+// writes "d.ddddde+XX" whatever the C locale says. The format is compiled: only the code for this
+// one form is kept (about half of fmt's size in the programs).
 template <typename T>
 RoundedDecimal RoundToDigits(T magnitude, int significantDigits) {
   std::array<char, 64> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                          std::chars_format::scientific, significantDigits - 1);
-  (void)error;  // the buffer holds any such number
-  const std::string_view written(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  // The buffer holds any such number: at most 15 digits, a point and "e-324".
+  const auto result = fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{:.{}e}"),
+                                       magnitude, significantDigits - 1);
+  const std::string_view written(buffer.data(),
+                                 static_cast<std::size_t>(result.out - buffer.data()));
 
   const std::size_t exponentAt = written.find('e');
   RoundedDecimal rounded;

@@ -1,10 +1,13 @@
 #include "frame/core/text_to_number.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "frame/core/numeric_failure.h"
 
@@ -30,33 +33,30 @@ std::string WithoutBlanks(std::string_view text) {
   return kept;
 }
 
-// The value of a digit in the given base (16 or 8), or -1 when it is none.
-int DigitValue(char c, int base) {
-  int value = -1;
-  if (IsDigit(c)) {
-    value = c - '0';
-  } else if (c >= 'a' && c <= 'f') {
-    value = c - 'a' + 10;
-  } else if (c >= 'A' && c <= 'F') {
-    value = c - 'A' + 10;
-  }
-  return value < base ? value : -1;
-}
-
-// The digits of "&H..." or "&O..." after the prefix; at most 64 bits of them.
+// The digits of "&H..." or "&O..." after the prefix, up to the first that is none in the base (16
+// or 8); a whole number of more than 64 bits is an overflow.
 double ReadWholeNumber(std::string_view digits, int base) {
-  const int bitsPerDigit = base == 16 ? 4 : 3;
-  std::uint64_t value = 0;
-  for (const char c : digits) {
-    const int digit = DigitValue(c, base);
-    if (digit < 0)
-      break;
-    if ((value >> (64 - bitsPerDigit)) != 0)
-      throw NumericFailure(FailureKind::Overflow);
-    value = (value << bitsPerDigit) | static_cast<std::uint64_t>(digit);
-  }
+  std::uint64_t value = 0;  // also without any digit
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), value, base).ec ==
+      std::errc::result_out_of_range)
+    throw NumericFailure(FailureKind::Overflow);
   // The conversion of a 64-bit whole number rounds to nearest, ties to even.
   return static_cast<double>(value);
+}
+
+// The double nearest to "digits e exponent", as from_chars gives it: value and error, the value
+// left untouched when it lies beyond the range. fast_float gives an infinity or zero for those
+// instead of saying so; the digits read here are never all zeros.
+std::errc ReadNearestDouble(std::string_view text, double& value) {
+  double nearest = 0;
+  const fast_float::from_chars_result result =
+      fast_float::from_chars(text.data(), text.data() + text.size(), nearest);
+  if (result.ec != std::errc())
+    return result.ec;
+  if (std::isinf(nearest) || nearest == 0)
+    return std::errc::result_out_of_range;
+  value = nearest;
+  return std::errc();
 }
 
 // A decimal exponent this far out lies beyond every double, whatever the digits; clamping the
@@ -146,10 +146,7 @@ double ReadDecimal(std::string_view text) {
   significant += 'e';
   significant += std::to_string(point - significantCount);
   double magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(significant.data(), significant.data() + significant.size(), magnitude);
-  (void)end;
-  if (error == std::errc::result_out_of_range) {
+  if (ReadNearestDouble(significant, magnitude) == std::errc::result_out_of_range) {
     // Either the nearest double is infinite or it is zero; the leading digit tells which.
     if (leadingPower > 0)
       throw NumericFailure(FailureKind::Overflow);

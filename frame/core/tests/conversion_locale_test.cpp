@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string_view>
 
 #include "frame/core/number_to_text.h"
 #include "frame/core/text_to_number.h"
@@ -20,6 +21,13 @@ TEST(ConversionsUnderRussianLocale, IgnoreTheCLocale) {
   if (std::setlocale(LC_ALL, russian) == nullptr) {
     GTEST_SKIP() << "the locale " << russian
                  << " is not installed (tools/install-deps.sh generates it)";
+  }
+  // A C library without locales (musl, in the browser build) accepts the name and still writes
+  // a point: the test would prove nothing there.
+  if (std::string_view(std::localeconv()->decimal_point) != ",") {
+    std::setlocale(LC_ALL, "C");
+    GTEST_SKIP() << "the C library names the locale " << russian
+                 << " but keeps the decimal point; it has no regional settings to ignore";
   }
   EXPECT_EQ(TextToNumber("2.5"), 2.5);
   EXPECT_EQ(TextToNumber("2,5"), 2);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <fast_float/fast_float.h>
 
 namespace frame {
 namespace {
@@ -115,7 +116,7 @@ TEST(DoubleToText, RoundsToFifteenDigits) {
 template <typename T>
 T NearestTo(const std::string& text) {
   T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
   EXPECT_EQ(error, std::errc()) << text;
   EXPECT_EQ(end, text.data() + text.size()) << text;
   return value;

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
+
+#include "frame/core/float_bits.h"
 
 namespace frame {
 namespace {
@@ -37,8 +38,7 @@ TEST(RoundToSingle, RoundsToNearestTiesToEven) {
     SCOPED_TRACE(c.name);
     const Checked<float> rounded = RoundToSingle(c.value);
     ASSERT_TRUE(rounded.ok());
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(rounded.get()), std::bit_cast<std::uint32_t>(c.expected))
-        << std::hexfloat << rounded.get();
+    EXPECT_EQ(BitsOf(rounded.get()), BitsOf(c.expected)) << std::hexfloat << rounded.get();
   }
 }
 

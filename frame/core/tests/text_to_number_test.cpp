@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 
+#include "frame/core/float_bits.h"
 #include "frame/core/numeric_failure.h"
 
 namespace frame {
@@ -21,7 +21,7 @@ struct TextCase {
 void ExpectReads(const TextCase& c) {
   SCOPED_TRACE(c.name);
   const double value = TextToNumber(c.text);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.expected))
+  EXPECT_EQ(BitsOf(value), BitsOf(c.expected))
       << "read " << value << " (" << std::hexfloat << value << "), expected " << c.expected;
 }
 

@@ -6,14 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "font_check.h"
+#include "fonts/font_check.h"
+#include "fonts/font_setup.h"
 #include "frame/qt/loaded_form.h"
-#include "window_platform.h"
-
-#ifdef LESSON_HAVE_FONTCONFIG
-#include "font_configuration.h"
-#include "installed_family.h"
-#endif
+#include "platform/window_platform.h"
 
 namespace frame::qt {
 
@@ -34,22 +30,14 @@ int Refuse(const char* path, const std::string& reason) {
 }  // namespace
 
 int RunProgram(int argc, char** argv, FormDescription description) {
-  if (const auto refusal = PrepareWindowPlatform())
-    return Refuse(argv[0], *refusal);
+  const PreparedPlatform platform = PrepareWindowPlatform();
+  if (platform.refusal)
+    return Refuse(argv[0], *platform.refusal);
   // Before the window is made: Wayland names it to the desktop by this (its app_id).
   if (!description.window.desktopEntry.empty())
     QGuiApplication::setDesktopFileName(QString::fromStdString(description.window.desktopEntry));
   // The built-in font configuration is used only where it found every face the windows need.
-  bool facesFound = false;
-#ifdef LESSON_HAVE_FONTCONFIG
-  // Before Qt first asks fontconfig for anything.
-  if (PrepareFontConfiguration()) {
-    facesFound = true;
-    for (const FamilyAlias& alias : BuiltInAliases())
-      RememberInstalledFamily(QString::fromStdString(alias.name),
-                              QString::fromStdString(alias.family));
-  }
-#endif
+  const bool facesFound = PrepareFonts();
   const double scale = TakeScaleBelowOne();
   auto startGuard = std::make_optional<StartFailureGuard>(argv[0]);
   QApplication app(argc, argv);
@@ -64,7 +52,8 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   // The program ends when its form is unloaded, not when a message box happens to be the last
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);
-  LoadedForm form(std::move(description), ShowFailureMessageBox, ShowErrorMessageBox, scale);
+  LoadedForm form(std::move(description), ShowFailureMessageBox, ShowErrorMessageBox,
+                  platform.frame, scale);
   if (form.unloaded())
     return 0;  // unloaded by its own Load
   form.onUnload([] { QCoreApplication::exit(0); });

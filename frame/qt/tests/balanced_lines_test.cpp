@@ -1,4 +1,4 @@
-#include "balanced_lines.h"
+#include "messages/balanced_lines.h"
 
 #include <gtest/gtest.h>
 

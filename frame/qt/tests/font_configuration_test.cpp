@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "font_configuration.h"
+#include "fonts/font_configuration.h"
 
 namespace frame::qt {
 namespace {

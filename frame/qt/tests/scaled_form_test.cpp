@@ -18,10 +18,10 @@
 
 #include "frame/core/lesson_frame.h"
 #include "frame/qt/loaded_form.h"
+#include "platform/window_platform.h"
 #include "scaled_pictures.h"
 #include "shown_form.h"
 #include "test_form.h"
-#include "window_platform.h"
 
 namespace frame::qt {
 namespace {
@@ -34,7 +34,7 @@ class HalfScaleTest : public ::testing::Test {
  protected:
   LoadedForm loaded{testing::TestForm(std::make_shared<testing::HandlerLog>()),
                     [](QWidget*, const NumericFailure&) {}, [](QWidget*, const std::string&) {},
-                    0.5};
+                    WindowFrame::BySystem, 0.5};
 };
 
 struct PlaceCase {
@@ -98,7 +98,7 @@ TEST_F(HalfScaleTest, CanvasTwipsAreTwipsOfTheLayout) {
 // The message box of a failure is as much smaller as its window.
 int FailureBoxFontPixels(double scale) {
   LoadedForm loaded(testing::TestForm(std::make_shared<testing::HandlerLog>()),
-                    ShowFailureMessageBox, ShowErrorMessageBox, scale);
+                    ShowFailureMessageBox, ShowErrorMessageBox, WindowFrame::BySystem, scale);
   loaded.show();
   int pixels = 0;
   QTimer::singleShot(0, [&pixels] {

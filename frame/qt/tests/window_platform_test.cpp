@@ -1,4 +1,4 @@
-#include "window_platform.h"
+#include "platform/window_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "own_title_bar.h"
+#include "platform/client_side_frame.h"
+#include "platform/platform_choice.h"
 
 namespace frame::qt {
 namespace {
@@ -52,7 +53,7 @@ TEST(ScreenRefusalTest, OffscreenScreenIsDeepEnough) {
   EXPECT_EQ(ScreenRefusal(), std::nullopt);
 }
 
-class OwnTitleBarTest : public ::testing::Test {
+class ClientSideFrameTest : public ::testing::Test {
  protected:
   class Form : public QWidget {
    public:
@@ -71,29 +72,29 @@ class OwnTitleBarTest : public ::testing::Test {
     form->setFixedSize(400, 300);
     return form;
   }
-  ~OwnTitleBarTest() override {
+  ~ClientSideFrameTest() override {
     form->setParent(nullptr);  // as FormWindow does: the form is not the frame's to delete
     delete form;
   }
 
   Form* form = MakeForm();
-  OwnTitleBar frame{*form};
+  ClientSideFrame frame{*form};
 };
 
 // The frame holds the form below its title bar, within a thin border, at a fixed size.
-TEST_F(OwnTitleBarTest, HoldsTheFormAtAFixedSize) {
+TEST_F(ClientSideFrameTest, HoldsTheFormAtAFixedSize) {
   EXPECT_EQ(form->parentWidget(), &frame);
   EXPECT_FALSE(form->isWindow());
-  EXPECT_EQ(form->pos(), QPoint(OwnTitleBar::kBorder, OwnTitleBar::kTitleHeight));
-  const QSize outer(400 + 2 * OwnTitleBar::kBorder,
-                    300 + OwnTitleBar::kTitleHeight + OwnTitleBar::kBorder);
+  EXPECT_EQ(form->pos(), QPoint(ClientSideFrame::kBorder, ClientSideFrame::kTitleHeight));
+  const QSize outer(400 + 2 * ClientSideFrame::kBorder,
+                    300 + ClientSideFrame::kTitleHeight + ClientSideFrame::kBorder);
   EXPECT_EQ(frame.minimumSize(), outer);
   EXPECT_EQ(frame.maximumSize(), outer);
   EXPECT_EQ(frame.windowTitle(), QString("Проба"));
 }
 
 // A close from the compositor asks the form; the frame goes away with the form.
-TEST_F(OwnTitleBarTest, CloseFromOutsideClosesTheForm) {
+TEST_F(ClientSideFrameTest, CloseFromOutsideClosesTheForm) {
   frame.show();
   form->show();
   frame.close();
@@ -104,10 +105,10 @@ TEST_F(OwnTitleBarTest, CloseFromOutsideClosesTheForm) {
 
 // The close button, the only one, closes the form; a click elsewhere on the title bar (once or
 // twice) does nothing to it.
-TEST_F(OwnTitleBarTest, OnlyTheCloseButtonCloses) {
+TEST_F(ClientSideFrameTest, OnlyTheCloseButtonCloses) {
   frame.show();
   form->show();
-  const int titleMiddle = OwnTitleBar::kTitleHeight / 2;
+  const int titleMiddle = ClientSideFrame::kTitleHeight / 2;
   QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(100, titleMiddle));
   QTest::mouseDClick(&frame, Qt::LeftButton, {}, QPoint(200, titleMiddle));
   QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(frame.width() - 40, titleMiddle));

@@ -19,6 +19,9 @@ class Form;
 // 15 twips to a pixel, measured from the top-left corner of the container: of the form's client
 // area, of a frame's outer edge, of the inside of a picture box's border.
 
+// Twips to one logical pixel, on every platform.
+inline constexpr int kTwipsPerPixel = 15;
+
 struct Font {
   std::string face = "Times New Roman";
   double points = 12;  // shown at points * 96 / 72 pixels: 18 pt is 24 px
@@ -156,6 +159,8 @@ struct WindowDescription {
   // The name of the program's desktop entry, without ".desktop": what a desktop's dock or task
   // bar matches the window against to show its name and icon. Empty: the program's file name.
   std::string desktopEntry{};
+  // The form's own name ("Form1"): the platform names the window's object by it.
+  std::string name{};
 };
 
 using Handler = std::function<void(Form&)>;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <exception>
@@ -11,6 +10,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "frame/core/float_bits.h"
 
 namespace frame {
 
@@ -56,12 +57,10 @@ inline std::string CommaFor(std::string text) {
 template <typename T>
 std::string BitsText(T value) {
   static_assert(std::is_floating_point_v<T> && (sizeof(T) == 4 || sizeof(T) == 8));
-  using Bits = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
-  char buffer[2 * sizeof(Bits)];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<Bits>(value), 16).ptr;
+  char buffer[2 * sizeof(T)];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, BitsOf(value), 16).ptr;
   const std::string digits(buffer, end);
-  return std::string(2 * sizeof(Bits) - digits.size(), '0') + digits;
+  return std::string(2 * sizeof(T) - digits.size(), '0') + digits;
 }
 
 // The columns that compute() gives; if it throws, the inputs and then "threw: " with what it

@@ -6,27 +6,19 @@
 
 #include "frame/core/form.h"
 #include "frame/core/form_description.h"
-#include "frame/core/numeric_failure.h"
+#include "frame/qt/failure_message_box.h"
+#include "frame/qt/window_frame.h"
 
 class QImage;
 class QWidget;
 
 namespace frame::qt {
 
-// Tells the user about a failure that a handler did not handle. The default shows a modal message
-// box in Russian; tests hand in their own so that nothing waits for a click.
-using FailurePresenter = std::function<void(QWidget* window, const NumericFailure& failure)>;
-void ShowFailureMessageBox(QWidget* window, const NumericFailure& failure);
-
-// The same for any other error escaping a handler (a std::exception that is no NumericFailure,
-// e.g. a control name the form does not have): message is Russian text naming the error.
-using ErrorPresenter = std::function<void(QWidget* window, const std::string& message)>;
-void ShowErrorMessageBox(QWidget* window, const std::string& message);
-
-// Form1 built from its description. Construction builds every widget and raises the Load event;
+// The form built from its description. Construction builds every widget and raises the Load event;
 // the window is shown by show(). Needs a QApplication. A failure in Load or in a Click handler is
 // handed to the presenter; the steps before it keep their effects and the window goes on working.
 // Throws std::invalid_argument, naming every fault, for a description with DescriptionProblems.
+// The window's frame is drawn by whom frame says: the platform's choice (PrepareWindowPlatform).
 //
 // scale is how large the window is shown against its layout: 1 as laid out, 15 twips to a logical
 // pixel; 0.75 three quarters as large, every control where the layout puts it at that scale and its
@@ -37,7 +29,8 @@ class LoadedForm {
  public:
   explicit LoadedForm(FormDescription description,
                       FailurePresenter presenter = ShowFailureMessageBox,
-                      ErrorPresenter errorPresenter = ShowErrorMessageBox, double scale = 1);
+                      ErrorPresenter errorPresenter = ShowErrorMessageBox,
+                      WindowFrame frame = WindowFrame::BySystem, double scale = 1);
   ~LoadedForm();
   LoadedForm(const LoadedForm&) = delete;
   LoadedForm& operator=(const LoadedForm&) = delete;

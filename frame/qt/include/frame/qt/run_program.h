@@ -4,7 +4,7 @@
 
 namespace frame::qt {
 
-// A program's whole main: creates the application, loads Form1 from the description, raises its
+// A program's whole main: creates the application, loads the form from the description, raises its
 // Load event, shows it and runs the event loop until the form is unloaded. Returns the exit status.
 int RunProgram(int argc, char** argv, FormDescription description);
 

@@ -1,0 +1,27 @@
+# The browser build's pages: frame/web, each lesson's page, and what `make web` leaves in
+# build-web/dist: both pages, the index page naming them, and the zip with the fonts' licence.
+# Then the tests of the pages in headless Chromium (ctest label `web`).
+include_guard(GLOBAL)
+
+# The captions whose letters the caption-only faces keep.
+set(LESSON_WEB_CAPTION_SOURCES ${PROJECT_SOURCE_DIR}/uptoss/form1.cpp
+    ${PROJECT_SOURCE_DIR}/sidetoss/form1.cpp)
+add_subdirectory(frame/web)
+add_subdirectory(uptoss/web)
+add_subdirectory(sidetoss/web)
+
+set(LESSON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
+set(LESSON_WEB_ZIP ${LESSON_WEB_DIST}/energy-lessons-${PROJECT_VERSION}-web.zip)
+add_custom_command(
+  OUTPUT ${LESSON_WEB_ZIP} ${LESSON_WEB_DIST}/uptoss.html ${LESSON_WEB_DIST}/sidetoss.html
+         ${LESSON_WEB_DIST}/index.html
+  COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
+          --pages $<TARGET_FILE:uptoss_page> $<TARGET_FILE:sidetoss_page>
+          --index ${PROJECT_SOURCE_DIR}/packaging/web/index.html
+          --licence ${LESSON_WEB_LICENCE} --dist ${LESSON_WEB_DIST} --zip ${LESSON_WEB_ZIP}
+  DEPENDS uptoss_page sidetoss_page ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
+          ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${LESSON_WEB_LICENCE}
+  COMMENT "The pages, the index page and the zip in ${LESSON_WEB_DIST}")
+add_custom_target(web_dist ALL DEPENDS ${LESSON_WEB_ZIP})
+
+add_subdirectory(e2e/web)

@@ -1,0 +1,656 @@
+"""Both lesson pages in a real browser: each built page opened from file:// in a private headless
+Chromium with the network off, typed into, pressed and read back as a pupil meets it, against the
+same independent cases and checks as the desktop's end-to-end tests (e2e/e2e_test.py and
+e2e/accessibility_test.py, imported, not copied).
+
+    /usr/bin/python3 e2e/web/page_test.py --dist DIR --layout-dump JS [--node NODE]
+                                          [--step STEP]... [--screenshots DIR]
+
+--layout-dump is the layout_dump program (built with em++, run under node) that prints each
+lesson's controls as laid out in its description; the places the elements must have are worked
+out here from those twips, as the desktop places them.
+
+Steps: uptoss-en, uptoss-ru, sidetoss-en, sidetoss-ru (layout, typing, pressing, results,
+failure dialogs, drawing, fonts, no request beyond the page), accessibility, screens (device
+pixel ratios 1.5, 2 and 3, a phone's 640 x 360), exit, fonts (the embedded faces draw as the
+installed Liberation Serif). Exits 0 when every check passes; prints
+each failed check and exits 1 otherwise.
+"""
+
+import argparse
+import json
+import math
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, HERE)
+import accessibility_test as desktop_access  # noqa: E402
+import e2e_test as desktop  # noqa: E402
+from chromium import Browser  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+from xwd_image import Image  # noqa: E402
+
+UPTOSS_LOAD_HIDES = {"Image1", "Image3", "Label7", "Label8", "Label9", "Label10", "Line1",
+                     "Line2"}
+ENDED_LINE = "Урок окончен. Эту вкладку можно закрыть."
+FACES = ['16px "Lesson Serif"', 'bold 16px "Lesson Serif"', 'italic bold 16px "Lesson Serif"']
+
+
+def desktop_lang(lang):
+    """The desktop tests' name for the same regional settings."""
+    return "ru_RU.UTF-8" if lang.startswith("ru") else "C.UTF-8"
+
+
+# --- where each element must stand, from the description's twips --------------------------------
+
+
+def pixels(twips):
+    """Twips to whole pixels, rounded half away from zero as the platforms round them."""
+    return int(math.floor(abs(twips) / 15 + 0.5)) * (1 if twips >= 0 else -1)
+
+
+def laid_out(controls):
+    """Each control's rectangle in CSS pixels from the form's top-left corner: containers are
+    frames (from their outer edge) and picture boxes (from inside their 2-pixel border)."""
+    by_id = {c["id"]: c for c in controls}
+    rects = {}
+
+    def origin(container):
+        if container in ("", "Form1"):
+            return (0, 0)
+        c = by_id[container]
+        x, y = rect_of(c)[:2]
+        inset = 2 if c["kind"] == "picture box" and c["border"] else 0
+        return (x + inset, y + inset)
+
+    def rect_of(c):
+        if c["id"] in rects:
+            return rects[c["id"]]
+        ox, oy = origin(c["container"])
+        if c["kind"] == "line":
+            pen = max(c["pen"], 1)
+            before = (pen - 1) // 2
+            x1, y1, x2, y2 = (pixels(c[k]) for k in ("x1", "y1", "x2", "y2"))
+            if y1 == y2:
+                r = (min(x1, x2), y1 - before, abs(x2 - x1), pen)
+            elif x1 == x2:
+                r = (x1 - before, min(y1, y2), pen, abs(y2 - y1))
+            else:
+                r = None  # a slanted line is a turned box: its bounding box is not checked
+        elif c["kind"] == "image":
+            r = (pixels(c["left"]), pixels(c["top"]), c["pictureWidth"], c["pictureHeight"])
+        else:
+            r = tuple(pixels(c[k]) for k in ("left", "top", "width", "height"))
+        rects[c["id"]] = None if r is None else (ox + r[0], oy + r[1], r[2], r[3])
+        return rects[c["id"]]
+
+    for c in controls:
+        rect_of(c)
+    return rects
+
+
+def read_layout(node, dump, lesson):
+    lines = subprocess.run([node, dump, lesson], check=True, capture_output=True,
+                           text=True).stdout.splitlines()
+    items = [json.loads(line) for line in lines]
+    form = items[0]
+    tab_order = items[-1]["tabOrder"]
+    return form, items[1:-1], tab_order
+
+
+RECTS_SCRIPT = """
+const form = document.getElementById('Form1').getBoundingClientRect();
+const out = {form: [form.left, form.top, form.width, form.height]};
+for (const id of arguments[0]) {
+  const e = document.getElementById(id);
+  if (!e) { out[id] = null; continue; }
+  const r = e.getBoundingClientRect();
+  out[id] = [r.left - form.left, r.top - form.top, r.width, r.height];
+}
+return out;
+"""
+
+
+def check_rects(checks, browser, name, controls):
+    expected = laid_out(controls)
+    actual = browser.js(RECTS_SCRIPT, list(expected))
+    for control_id, rect in expected.items():
+        if rect is None:
+            continue
+        got = actual[control_id]
+        checks.true(f"{name}: {control_id} at its laid-out place {rect}",
+                    got is not None and all(abs(a - e) < 0.01 for a, e in zip(got, rect)),
+                    f"got {got}")
+
+
+def check_placement(checks, browser, name, form):
+    """Horizontally centred in the viewport, a third of the free height above."""
+    left, top, width, height = browser.js(RECTS_SCRIPT, [])["form"]
+    view = browser.js("return [document.documentElement.clientWidth,"
+                      " document.documentElement.clientHeight]")
+    expected = (pixels((view[0] * 15 - form["width"]) / 2),
+                pixels((view[1] * 15 - form["height"]) / 3))
+    checks.equal(f"{name}: the form's size", (width, height),
+                 (pixels(form["width"]), pixels(form["height"])))
+    checks.true(f"{name}: the form placed as on the desktop",
+                all(abs(a - e) <= 1 for a, e in zip((left, top), expected)),
+                f"at {(left, top)}, expected about {expected}")
+
+
+def check_tab_order(checks, browser, name, tab_order):
+    """The focus starts on the first control of the order; Tab visits the rest in order."""
+    visited = [browser.js("return document.activeElement.id")]
+    for _ in tab_order[1:]:
+        browser.driver.switch_to.active_element.send_keys(Keys.TAB)
+        visited.append(browser.js("return document.activeElement.id"))
+    checks.equal(f"{name}: the tab order", visited, tab_order)
+
+
+# --- what both pages share -----------------------------------------------------------------------
+
+
+class NotWhereExpected(RuntimeError):
+    pass
+
+
+def require_focus(browser, element_id, why):
+    """The test's own assumption: the keys go where it means them to."""
+    focused = browser.js("return document.activeElement && document.activeElement.id")
+    if focused != element_id:
+        raise NotWhereExpected(f"the focus is on {focused!r}, not on {element_id!r} {why}")
+
+
+def type_into(browser, element_id, text):
+    """Replaces the box's text by typing it, as a pupil does."""
+    box = browser.element(element_id)
+    box.click()
+    require_focus(browser, element_id, "to type into it")
+    box.send_keys(Keys.CONTROL, "a")
+    box.send_keys(Keys.DELETE)
+    if text:
+        box.send_keys(text)
+
+
+def value(browser, element_id):
+    return browser.element(element_id).get_property("value")
+
+
+def press(browser, button_id, how="click"):
+    """A press by the pointer, or by Return or Space with the focus on the button."""
+    button = browser.element(button_id)
+    if how == "click":
+        button.click()
+    else:
+        browser.js("arguments[0].focus()", button)
+        require_focus(browser, button_id, f"to press it with {how}")
+        button.send_keys(Keys.RETURN if how == "return" else Keys.SPACE)
+
+
+def dialog_state(browser):
+    return browser.js("""
+const d = document.getElementById('failure');
+if (!d || !d.open) return null;
+const message = document.getElementById('failure-message');
+const range = document.createRange();
+range.selectNodeContents(message);
+const selection = getSelection();
+selection.removeAllRanges();
+selection.addRange(range);
+const selected = selection.toString();
+selection.removeAllRanges();
+return {title: document.getElementById('failure-title').textContent,
+        message: message.textContent, selected: selected,
+        button: document.getElementById('failure-ok').textContent,
+        focus: document.activeElement.id,
+        modal: d.matches(':modal')};
+""")
+
+
+def check_dialog(checks, browser, name, expected_text, close_with):
+    """The failure's dialog: there, modal, in Russian, its text selectable; closed by a key."""
+    state = dialog_state(browser)
+    checks.true(f"{name}: a dialog opens", state is not None)
+    if state is None:
+        return
+    checks.equal(f"{name}: the dialog's title", state["title"], desktop_access.FAILURE_TITLE)
+    checks.true(f"{name}: the dialog says {expected_text!r}", expected_text in state["message"],
+                state["message"])
+    checks.equal(f"{name}: the dialog's text can be selected", state["selected"],
+                 state["message"])
+    checks.equal(f"{name}: the dialog's button", state["button"], desktop_access.FAILURE_BUTTON)
+    checks.equal(f"{name}: the focus on the dialog's button", state["focus"], "failure-ok")
+    checks.true(f"{name}: the dialog is modal", state["modal"])
+    browser.driver.switch_to.active_element.send_keys(close_with)
+    checks.equal(f"{name}: {close_with!r} closes the dialog", dialog_state(browser), None)
+
+
+def check_fonts(checks, browser, name):
+    faces = browser.js("""
+return [...document.fonts].map(f => [f.family, f.weight, f.style, f.status]);""")
+    ours = [f for f in faces if f[0].strip('"') == "Lesson Serif"]
+    checks.equal(f"{name}: the page's faces loaded", sorted(f[1:] for f in ours),
+                 [["400", "normal", "loaded"], ["700", "italic", "loaded"],
+                  ["700", "normal", "loaded"]])
+    for face in FACES:
+        checks.true(f"{name}: document.fonts.check({face!r})",
+                    browser.js("return document.fonts.check(arguments[0], 'Пуск 0,5')", face))
+
+
+def check_requests(checks, browser, name):
+    """Nothing asked for beyond the page itself (and the data: URLs inside it)."""
+    others = [url for url in browser.requests()
+              if url != browser.url and not url.startswith("data:")]
+    checks.equal(f"{name}: requests beyond the page", others, [])
+
+
+def form_image(browser):
+    """The form's pixels at a device pixel ratio of 1, as the desktop tests' Image."""
+    left, top, width, height = browser.js(RECTS_SCRIPT, [])["form"]
+    shot = browser.screenshot((left, top, width, height))
+    return Image(shot.width, shot.height, shot.tobytes()), shot
+
+
+# --- uptoss --------------------------------------------------------------------------------------
+
+
+def run_uptoss(checks, pages, layout, lang, screenshots):
+    name = f"uptoss page [{lang}]"
+    form, controls, tab_order = layout["uptoss"]
+    with Browser(lang) as browser:
+        browser.open(os.path.join(pages, "uptoss.html"))
+        # The caption is empty: the tab is named as a screen reader names the window.
+        checks.equal(f"{name}: title", browser.js("return document.title"),
+                     "Бросок тела вертикально вверх")
+        check_placement(checks, browser, name, form)
+        hidden = browser.js("return arguments[0].filter(id => "
+                            "getComputedStyle(document.getElementById(id)).display === 'none')",
+                            sorted(UPTOSS_LOAD_HIDES))
+        checks.equal(f"{name}: the decorations hidden at start", set(hidden), UPTOSS_LOAD_HIDES)
+        checks.equal(f"{name}: V0 at start", value(browser, "Text1"), "20")
+        check_tab_order(checks, browser, name, tab_order)
+        check_fonts(checks, browser, name)
+
+        ways = ["click", "return", "space"]
+        for number, (V0, t, V0_read, t_read) in enumerate(desktop.UPTOSS_CASES):
+            expected = desktop.ORACLE.throw_row(V0_read, t_read)
+            type_into(browser, "Text1", V0)
+            type_into(browser, "Text4", t)
+            how = ways[number % len(ways)]
+            press(browser, "Cmd1", how)
+            if desktop.ORACLE.OVERFLOW in expected[6:9]:
+                check_dialog(checks, browser, f"{name} energy overflow for V0 {V0!r}",
+                             "Переполнение: результат слишком велик", Keys.ESCAPE)
+            case = f"V0 {V0!r}, t {t!r} ({how})"
+            checks.equal(f"{name}: H for {case}", value(browser, "Text3"),
+                         desktop.regional(expected[2], desktop_lang(lang)))
+            checks.equal(f"{name}: V for {case}", value(browser, "Text2"),
+                         desktop.regional(expected[3], desktop_lang(lang)))
+
+        type_into(browser, "Text1", "20")
+        type_into(browser, "Text4", "1.5")
+        press(browser, "Cmd1")
+        check_rects(checks, browser, name, controls)
+        image, shot = form_image(browser)
+        if screenshots:
+            shot.save(os.path.join(screenshots, f"uptoss-{lang}.png"))
+        desktop.check_uptoss_scene(checks, image, lang)
+
+        before = (value(browser, "Text3"), value(browser, "Text2"))
+        type_into(browser, "Text4", "1e200")
+        press(browser, "Cmd1")
+        check_dialog(checks, browser, f"{name} H overflow",
+                     "Переполнение: результат слишком велик", Keys.RETURN)
+        checks.equal(f"{name}: boxes after the overflow",
+                     (value(browser, "Text3"), value(browser, "Text2")), before)
+        type_into(browser, "Text4", "3")
+        press(browser, "Cmd1")
+        checks.equal(f"{name}: usable after the overflow", value(browser, "Text3"), "15")
+        check_requests(checks, browser, name)
+        checks.equal(f"{name}: nothing on the console", browser.console(), [])
+
+
+# --- sidetoss ------------------------------------------------------------------------------------
+
+SIDETOSS_INPUTS = ["Text1", "Text2", "Text3"]
+SIDETOSS_RESULTS = ["Text4", "Text5", "Text6", "Text7"]
+
+
+def sidetoss_calculate(browser, texts, how="click"):
+    for box, text in zip(SIDETOSS_INPUTS, texts):
+        type_into(browser, box, text)
+    press(browser, "Cmd1", how)
+
+
+def run_sidetoss(checks, pages, layout, lang, screenshots):
+    name = f"sidetoss page [{lang}]"
+    form, controls, tab_order = layout["sidetoss"]
+    with Browser(lang) as browser:
+        browser.open(os.path.join(pages, "sidetoss.html"))
+        checks.equal(f"{name}: title", browser.js("return document.title"),
+                     desktop.SIDETOSS_TITLE)
+        check_placement(checks, browser, name, form)
+        check_rects(checks, browser, name, controls)
+        check_tab_order(checks, browser, name, tab_order)
+        check_fonts(checks, browser, name)
+        if screenshots:
+            form_image(browser)[1].save(os.path.join(screenshots, f"sidetoss-{lang}.png"))
+        ways = ["click", "return", "space"]
+        for number, (typed, read) in enumerate(desktop.SIDETOSS_CASES):
+            how = ways[number % len(ways)]
+            if read is None:
+                continue
+            expected = desktop.ORACLE.experiment_row(*read)
+            sidetoss_calculate(browser, typed, how)
+            checks.equal(f"{name}: results for {typed} ({how})",
+                         [value(browser, b) for b in SIDETOSS_RESULTS],
+                         [desktop.regional(text, desktop_lang(lang)) for text in expected[3:7]])
+
+        before = [value(browser, b) for b in SIDETOSS_RESULTS]
+        sidetoss_calculate(browser, ("2", "2", "0"))
+        check_dialog(checks, browser, f"{name} division by zero",
+                     "Деление на ноль: время полета равно 0", Keys.RETURN)
+        checks.equal(f"{name}: boxes after the division by zero",
+                     [value(browser, b) for b in SIDETOSS_RESULTS], before)
+        checks.equal(f"{name}: inputs kept", [value(browser, b) for b in SIDETOSS_INPUTS],
+                     ["2", "2", "0"])
+        sidetoss_calculate(browser, ("1", "1", "1"))
+        checks.equal(f"{name}: usable after the dialog", value(browser, "Text4"), "1")
+        check_requests(checks, browser, name)
+        checks.equal(f"{name}: nothing on the console", browser.console(), [])
+
+
+# --- the accessibility tree ----------------------------------------------------------------------
+
+
+def ax_nodes(browser):
+    """The page's accessibility tree as Chromium gives it to a screen reader: (role, name,
+    description) of every node that is not ignored."""
+    tree = browser.cdp("Accessibility.getFullAXTree", {})["nodes"]
+    nodes = []
+    for node in tree:
+        if node.get("ignored"):
+            continue
+        nodes.append((node.get("role", {}).get("value"), node.get("name", {}).get("value", ""),
+                      node.get("description", {}).get("value", "")))
+    return nodes
+
+
+def named(nodes, name):
+    """The nodes of that name, but for the text inside a control, which carries its words."""
+    return [n for n in nodes if n[1] == name and n[0] not in ("StaticText", "InlineTextBox")]
+
+
+def run_accessibility(checks, pages, layout, lang, screenshots):
+    for lesson, expected in desktop_access.PROGRAMS.items():
+        name = f"{lesson} page accessibility"
+        with Browser("en-US") as browser:
+            browser.open(os.path.join(pages, f"{lesson}.html"))
+            nodes = ax_nodes(browser)
+            for box, label in {**expected["inputs"], **expected["results"]}.items():
+                checks.equal(f"{name}: role of {label!r}", [n[0] for n in named(nodes, label)],
+                             ["textbox"])
+                checks.equal(f"{name}: {label!r} is {box}",
+                             browser.js("return document.getElementById(arguments[0])"
+                                        ".getAttribute('aria-label')", box), label)
+            for button in (expected["button"], desktop_access.EXIT_BUTTON):
+                checks.equal(f"{name}: role of {button!r}", [n[0] for n in named(nodes, button)],
+                             ["button"])
+            # As on the desktop, nothing else speaks: not the pieces of captions that labels
+            # compose, not the never seen caption "Frame2".
+            texts = {n[1] for n in nodes if n[0] == "StaticText"}
+            typed = {text for box, text in expected["at_start"].items() if text and box in
+                     {**expected["inputs"], **expected["results"]}}
+            checks.equal(f"{name}: the only texts read out (buttons, what the boxes hold)",
+                         texts, {expected["button"], desktop_access.EXIT_BUTTON, *typed})
+            for canvas, label in expected["canvases"].items():
+                checks.equal(f"{name}: role of {label!r}", [n[0] for n in named(nodes, label)],
+                             ["image"])
+            for number, (inputs, results) in enumerate(expected["presses"]):
+                for box, text in inputs.items():
+                    type_into(browser, box, text)
+                press(browser, "Cmd1")
+                if number in expected["failing"]:
+                    check_dialog(checks, browser, f"{name}: press {number}",
+                                 "Переполнение", Keys.RETURN)
+                nodes = ax_nodes(browser)
+                for control, text in results.items():
+                    if control in expected["canvases"]:
+                        label = expected["canvases"][control]
+                        checks.equal(f"{name}: press {number}: the description of {label!r}",
+                                     [n[2] for n in named(nodes, label)], [text])
+                    else:
+                        checks.equal(f"{name}: press {number}: {control}",
+                                     value(browser, control), text)
+
+
+# --- screens: device pixel ratios, a phone in landscape ------------------------------------------
+
+
+def run_screens(checks, pages, layout, lang, screenshots):
+    form, controls, _ = layout["uptoss"]
+    area = (413, 245)  # Pic1's drawing area, CSS pixels
+    for ratio in (1.5, 2, 3):
+        name = f"uptoss page at a device pixel ratio of {ratio}"
+        with Browser("en-US", ratio=ratio) as browser:
+            browser.open(os.path.join(pages, "uptoss.html"))
+            type_into(browser, "Text4", "1.5")
+            press(browser, "Cmd1")
+            backing = browser.js("const c = document.querySelector('#Pic1 canvas');"
+                                 "return [c.width, c.height]")
+            checks.equal(f"{name}: the canvas in device pixels", backing,
+                         [round(area[0] * ratio), round(area[1] * ratio)])
+            check_rects(checks, browser, name, controls)
+            # The body, one unit wide and two high at H = 18.75 under Scale(-1, -5)-(15, 30),
+            # on whole device pixels: rows floor((y + 5) * N / 35), no blended edge.
+            left, top = browser.js(RECTS_SCRIPT, [])["form"][:2]
+            shot = browser.screenshot()
+            rows = backing[1]
+            column = int((left + 562) * ratio) + math.floor((7.5 + 1) * backing[0] / 16)
+            origin = round((top + 26) * ratio)
+            first = math.floor((4.25 + 5) * rows / 35)
+            last = math.floor((6.25 + 5) * rows / 35)
+            run = [y - origin for y in range(origin, origin + rows)
+                   if shot.getpixel((column, y)) == desktop.RED]
+            checks.equal(f"{name}: the body's rows", (run[0], run[-1]) if run else None,
+                         (first, last))
+            above = shot.getpixel((column, origin + first - 1))
+            checks.equal(f"{name}: crisp above the body", above, (255, 255, 255))
+            if screenshots and ratio == 2:
+                shot.save(os.path.join(screenshots, "uptoss-ratio-2.png"))
+
+    # A pinch zoom draws the canvas again on the device pixels it then covers.
+    name = "uptoss page pinched to twice its size"
+    with Browser("en-US", width=800, height=600, mobile=True) as browser:
+        browser.open(os.path.join(pages, "uptoss.html"))
+        scale = math.floor(min(800 / 994, 600 / 682) * 1e6) / 1e6
+        browser.cdp("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
+        deadline = time.monotonic() + 5
+        backing = None
+        while time.monotonic() < deadline and backing != round(area[0] * scale * 2):
+            backing = browser.js("return document.querySelector('#Pic1 canvas').width")
+            time.sleep(0.02)
+        checks.equal(f"{name}: the canvas in the pinched device pixels", backing,
+                     round(area[0] * scale * 2))
+
+    for lesson in ("uptoss", "sidetoss"):
+        name = f"{lesson} page on a 640 x 360 phone"
+        form = layout[lesson][0]
+        with Browser("en-US", width=640, height=360, ratio=2, mobile=True) as browser:
+            browser.open(os.path.join(pages, f"{lesson}.html"))
+            left, top, width, height = browser.js(RECTS_SCRIPT, [])["form"]
+            scale = min(640 / pixels(form["width"]), 360 / pixels(form["height"]))
+            checks.true(f"{name}: the whole form shows",
+                        left >= -0.01 and top >= -0.01 and left + width <= 640.01
+                        and top + height <= 360.01, f"at {(left, top, width, height)}")
+            checks.true(f"{name}: scaled evenly to fit",
+                        abs(width - pixels(form["width"]) * scale) < 0.5
+                        and abs(height - pixels(form["height"]) * scale) < 0.5,
+                        f"{width} x {height} at scale {scale}")
+            # A tap presses the button.
+            browser.element("Text1" if lesson == "uptoss" else "Text3").click()
+            if lesson == "sidetoss":
+                sidetoss_calculate(browser, ("1", "1", "1"), "click")
+                checks.equal(f"{name}: a tap calculates", value(browser, "Text4"), "1")
+            else:
+                type_into(browser, "Text4", "1.5")
+                rect = browser.js("return document.getElementById('Cmd1')"
+                                  ".getBoundingClientRect().toJSON()")
+                x, y = rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2
+                under = browser.js("const e = document.elementFromPoint(arguments[0],"
+                                   " arguments[1]); const b = e && e.closest('button');"
+                                   " return b && b.id", x, y)
+                if under != "Cmd1":
+                    raise NotWhereExpected(f"the tap at {(x, y)} would land on {under!r}, not Cmd1")
+                browser.cdp("Input.dispatchTouchEvent", {
+                    "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+                browser.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+                browser.js("return new Promise(r => setTimeout(r, 100))")
+                checks.equal(f"{name}: a tap starts", value(browser, "Text3"), "18.75")
+                backing = browser.js("const c = document.querySelector('#Pic1 canvas');"
+                                     "return c.width")
+                checks.equal(f"{name}: the canvas at the scaled device pixels", backing,
+                             round(413 * scale * 2))
+            inputmodes = browser.js("return [...document.querySelectorAll('input')]"
+                                    ".map(i => i.type + ' ' + i.inputMode)")
+            checks.true(f"{name}: every text box brings up the full keyboard",
+                        set(inputmodes) == {"text text"}, str(inputmodes))
+            if screenshots:
+                browser.screenshot().save(os.path.join(screenshots, f"{lesson}-phone.png"))
+
+
+# --- the embedded fonts against the installed ones -----------------------------------------------
+
+FONT_SAMPLE = ("Пуск Выход Считать Данные: Результаты: V, м/с H, м t, с Введите значения времени "
+               "Закон сохранения энергии Высота Горизонтальная дальность полета Дж "
+               "0123456789 ,.-+E &H абвгдеёжзийклмнопрстуфхцчшщъыьэюя "
+               "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ")
+# (CSS style, the sizes the windows use it at, the text: what a face that shows only captions
+# holds, or the whole alphabets)
+FONT_ROWS = [("", (13, 16, 21), FONT_SAMPLE.split(" абв")[0]),
+             ("font-weight:bold", (19, 24, 29), FONT_SAMPLE),
+             ("font-weight:bold;font-style:italic", (24, 27), "Пуск Выход Считать Данные: "
+              "Результаты: Ek Ep E")]
+
+
+def run_fonts(checks, pages, layout, lang, screenshots):
+    """Each embedded face, cut down and renamed, draws the same pixels as Debian's Liberation Serif
+    installed on the machine, at the sizes the windows use."""
+    import re
+    import tempfile
+    with open(os.path.join(pages, "uptoss.html"), encoding="utf-8") as page:
+        faces = re.findall(r"@font-face\{[^}]*\}", page.read())
+    checks.equal("the page's embedded faces", len(faces), 3)
+    rows = []
+    for style, sizes, text in FONT_ROWS:
+        for size in sizes:
+            # A letter missing from a subset falls back to a monospaced face, which shows.
+            for family in ("'Liberation Serif'", "'Lesson Serif', monospace"):
+                rows.append(f'<div style="font-family:{family};font-size:{size}px;{style};'
+                            f'white-space:nowrap;height:{round(size * 1.4)}px">{text}</div>')
+    with tempfile.NamedTemporaryFile("w", suffix=".html", encoding="utf-8") as sample:
+        sample.write("<!doctype html><meta charset=utf-8><style>" + "\n".join(faces) +
+                     "body{margin:0}</style><body>" + "".join(rows))
+        sample.flush()
+        with Browser(lang, width=1900, height=1200) as browser:
+            browser.driver.get("file://" + sample.name)
+            browser.js("return document.fonts.ready.then(() => true)")
+            boxes = browser.js("return [...document.querySelectorAll('div')].map(d => "
+                               "{const r = d.getBoundingClientRect(); return [r.top, r.height]})")
+            shot = browser.screenshot()
+    index = 0
+    for style, sizes, text in FONT_ROWS:
+        for size in sizes:
+            (top_a, height), (top_b, _) = boxes[index], boxes[index + 1]
+            index += 2
+            a = shot.crop((0, int(top_a), shot.width, int(top_a + height))).tobytes()
+            b = shot.crop((0, int(top_b), shot.width, int(top_b + height))).tobytes()
+            differing = sum(a[i:i + 3] != b[i:i + 3] for i in range(0, len(a), 3))
+            checks.true(f"Lesson Serif {style or 'regular'} {size}px as the installed Liberation "
+                        f"Serif", differing == 0 and a.count(0) > 0, f"{differing} pixels differ")
+
+
+# --- Exit ----------------------------------------------------------------------------------------
+
+
+def run_exit(checks, pages, layout, lang, screenshots):
+    for lesson in ("uptoss", "sidetoss"):
+        name = f"{lesson} page: Выход"
+        with Browser("ru-RU") as browser:
+            browser.open(os.path.join(pages, f"{lesson}.html"))
+            press(browser, "Cmd2", "click" if lesson == "uptoss" else "return")
+            # A page the user opened stays; its form gives way to the line.
+            state = browser.js("return {form: !!document.getElementById('Form1'),"
+                               " line: (document.getElementById('ended-line') || {}).textContent,"
+                               " focus: document.activeElement.id}")
+            checks.equal(f"{name}: the form is gone", state["form"], False)
+            checks.equal(f"{name}: the line", state["line"], ENDED_LINE)
+            checks.equal(f"{name}: the focus on the button that starts again", state["focus"],
+                         "restart")
+            if screenshots and lesson == "uptoss":
+                browser.screenshot().save(os.path.join(screenshots, "uptoss-ended.png"))
+            browser.js("document.documentElement.dataset.ready = ''")
+            browser.element("restart").click()
+            browser.wait_ready("form")
+            checks.equal(f"{name}: started again", value(browser, "Text1"),
+                         "20" if lesson == "uptoss" else "")
+
+        # Where a script opened the page, Exit closes it.
+        with Browser("ru-RU") as browser:
+            browser.open(os.path.join(pages, f"{lesson}.html"))
+            browser.js("window.open(location.href, 'lesson')")
+            opener = browser.driver.current_window_handle
+            lesson_window = [h for h in browser.driver.window_handles if h != opener][0]
+            browser.driver.switch_to.window(lesson_window)
+            browser.wait_ready("form")
+            press(browser, "Cmd2")
+            browser.driver.switch_to.window(opener)
+            closed = False
+            for _ in range(100):
+                if lesson_window not in browser.driver.window_handles:
+                    closed = True
+                    break
+                browser.js("return new Promise(r => setTimeout(r, 20))")
+            checks.true(f"{name}: a page a script opened closes", closed)
+
+
+STEPS = {
+    "uptoss-en": lambda c, p, l, s: run_uptoss(c, p, l, "en-US", s),
+    "uptoss-ru": lambda c, p, l, s: run_uptoss(c, p, l, "ru-RU", s),
+    "sidetoss-en": lambda c, p, l, s: run_sidetoss(c, p, l, "en-US", s),
+    "sidetoss-ru": lambda c, p, l, s: run_sidetoss(c, p, l, "ru-RU", s),
+    "accessibility": lambda c, p, l, s: run_accessibility(c, p, l, "en-US", s),
+    "screens": lambda c, p, l, s: run_screens(c, p, l, "en-US", s),
+    "exit": lambda c, p, l, s: run_exit(c, p, l, "ru-RU", s),
+    "fonts": lambda c, p, l, s: run_fonts(c, p, l, "ru-RU", s),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dist", required=True, help="the folder with uptoss.html, sidetoss.html")
+    parser.add_argument("--layout-dump", required=True)
+    parser.add_argument("--node", default="node")
+    parser.add_argument("--screenshots")
+    parser.add_argument("--step", action="append", choices=sorted(STEPS))
+    args = parser.parse_args()
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
+    layout = {lesson: read_layout(args.node, args.layout_dump, lesson)
+              for lesson in ("uptoss", "sidetoss")}
+    checks = desktop.Checks()
+    for step in args.step or list(STEPS):
+        try:
+            STEPS[step](checks, args.dist, layout, args.screenshots)
+        except Exception as error:  # a step that cannot go on fails as a whole
+            checks.failures.append(f"{step}: {error}\n{traceback.format_exc()}")
+    return checks.summary()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

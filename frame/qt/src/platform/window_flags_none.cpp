@@ -1,0 +1,9 @@
+#include "platform/window_flags.h"
+
+namespace frame::qt {
+
+Qt::WindowFlags FixedSizeWindowFlags() {
+  return {};
+}
+
+}  // namespace frame::qt

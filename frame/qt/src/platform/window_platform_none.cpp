@@ -1,0 +1,10 @@
+#include "platform/window_platform.h"
+
+namespace frame::qt {
+
+// Nothing to choose or ask: the system's own windows are always there, and it draws their frames.
+PreparedPlatform PrepareWindowPlatform() {
+  return {};
+}
+
+}  // namespace frame::qt

@@ -1,0 +1,107 @@
+#include "painted_controls.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/look.h"
+
+namespace frame::web {
+
+namespace {
+
+val Painted(std::string_view tag, const ControlId& id, std::string_view kind) {
+  val element = CreateElement(tag);
+  element.set("id", id.toString());
+  SetAttribute(element, "class", kind);
+  return element;
+}
+
+}  // namespace
+
+val MakeLabel(const LabelControl& label) {
+  val element = Painted("div", label.id, label.wordWrap ? "label wrapped" : "label");
+  // As on the desktop, a screen reader hears the controls by their accessible names, not the
+  // pieces of captions that labels compose (a subscript "0", a fraction's "mV" and "2").
+  SetAttribute(element, "aria-hidden", "true");
+  PlaceElement(element, label.place);
+  SetFont(element, label.font);
+  SetStyle(element, "color", CssColour(label.foreColour.value_or(SystemColour::ButtonText)));
+  SetStyle(element, "text-align", CssAlignment(label.alignment));
+  if (!label.transparent)
+    SetStyle(element, "background-color", CssColour(SystemColour::ButtonFace));
+  SetText(element, label.caption);
+  return element;
+}
+
+val MakeShape(const ShapeControl& shape) {
+  val element = Painted("div", shape.id, "shape");
+  SetAttribute(element, "aria-hidden", "true");
+  PlaceElement(element, shape.place);
+  if (shape.opaque)
+    SetStyle(element, "background-color", CssColour(shape.fillColour));
+  if (shape.outlined && shape.borderWidth > 0) {
+    SetStyle(element, "border", Px(shape.borderWidth) + " solid " + CssColour(shape.borderColour));
+  }
+  return element;
+}
+
+val MakeLine(const LineControl& line) {
+  val element = Painted("div", line.id, "line");
+  SetAttribute(element, "aria-hidden", "true");
+  SetStyle(element, "background-color", CssColour(line.colour));
+  const int pen = std::max(line.width, 1);
+  const int before = (pen - 1) / 2;
+  const int ax = PixelsFromTwips(line.x1);
+  const int ay = PixelsFromTwips(line.y1);
+  const int bx = PixelsFromTwips(line.x2);
+  const int by = PixelsFromTwips(line.y2);
+  const int left = std::min(ax, bx);
+  const int top = std::min(ay, by);
+  const int length = std::abs(bx - ax);
+  const int height = std::abs(by - ay);
+  if (height == 0) {
+    PlaceElement(element, left, top - before, length, pen);
+  } else if (length == 0) {
+    PlaceElement(element, left - before, top, pen, height);
+  } else {
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    PlaceElement(element, ax, ay - before, static_cast<int>(std::lround(std::hypot(dx, dy))), pen);
+    SetStyle(element, "transform-origin", "0 50%");
+    SetStyle(element, "transform", "rotate(" + Decimal(std::atan2(dy, dx)) + "rad)");
+  }
+  return element;
+}
+
+val MakeImage(const ImageControl& image) {
+  val element = Painted("canvas", image.id, "image");
+  SetAttribute(element, "aria-hidden", "true");
+  const Picture& picture = image.picture;
+  element.set("width", picture.width);
+  element.set("height", picture.height);
+  PlaceElement(element, PixelsFromTwips(image.left), PixelsFromTwips(image.top), picture.width,
+               picture.height);
+  if (picture.width <= 0 || picture.height <= 0)
+    return element;
+  std::vector<std::uint8_t> rgba;
+  rgba.reserve(picture.pixels.size() * 4);
+  for (std::uint32_t pixel : picture.pixels) {
+    rgba.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    rgba.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    rgba.push_back(static_cast<std::uint8_t>(pixel));
+    rgba.push_back(0xFF);
+  }
+  // The view into the program's memory is copied into the page's own array at once.
+  val bytes = val::global("Uint8ClampedArray")
+                  .new_(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+  val data = val::global("ImageData").new_(bytes, picture.width, picture.height);
+  element.call<val>("getContext", std::string("2d")).call<void>("putImageData", data, 0, 0);
+  return element;
+}
+
+}  // namespace frame::web

@@ -1,0 +1,92 @@
+#include "picture_box.h"
+
+#include <cmath>
+#include <string>
+
+#include "canvas_replay.h"
+#include "platform/look.h"
+
+namespace frame::web {
+
+PictureBox::PictureBox(const PictureBoxControl& box)
+    : box_(box),
+      element_(CreateElement("div")),
+      area_(CreateElement("div")),
+      canvasElement_(CreateElement("canvas")) {
+  element_.set("id", box.id.toString());
+  SetAttribute(element_, "class", "picture-box");
+  SetAttribute(element_, "role", "img");
+  if (!box.accessibleName.empty())
+    SetAttribute(element_, "aria-label", box.accessibleName);
+  PlaceElement(element_, box.place);
+  const int inset = box.border ? kBevelWidth : 0;
+  if (box.border) {
+    SetStyle(element_, "border-color", BevelBorderColours(kSunken));
+    SetStyle(element_, "box-shadow", BevelShadow(kSunken));
+    SetAttribute(element_, "class", "picture-box bordered");
+  }
+  widthPixels_ = PixelsFromTwips(box.place.width) - 2 * inset;
+  heightPixels_ = PixelsFromTwips(box.place.height) - 2 * inset;
+  Append(element_, area_);
+  SetAttribute(area_, "class", "drawing-area");
+  // Placed inside the element's padding box, which starts inside the outer ring of the border (the
+  // CSS border; the inner ring is a shadow inside it).
+  const int offset = box.border ? kBevelWidth - 1 : 0;
+  PlaceElement(area_, offset, offset, widthPixels_, heightPixels_);
+  SetStyle(area_, "background-color", CssColour(box.backColour));
+  Append(area_, canvasElement_);
+  SetAttribute(canvasElement_, "class", "drawing");
+  PlaceElement(canvasElement_, 0, 0, widthPixels_, heightPixels_);
+  canvas_.onChange([this] { changed_ = true; });
+}
+
+void PictureBox::setDescription(std::string_view description) {
+  if (description.empty()) {
+    element_.call<void>("removeAttribute", std::string("aria-description"));
+  } else {
+    SetAttribute(element_, "aria-description", description);
+  }
+}
+
+void PictureBox::paint(double ratio) {
+  if (!changed_ && ratio == ratio_)
+    return;
+  ReplayTarget target{
+      .canvas = canvasElement_,
+      .widthPixels = static_cast<int>(std::lround(widthPixels_ * ratio)),
+      .heightPixels = static_cast<int>(std::lround(heightPixels_ * ratio)),
+      .ratio = ratio,
+      .backColour = CssColour(box_.backColour),
+      .foreColour = CssColour(box_.foreColour.value_or(SystemColour::ButtonText)),
+      .font = box_.font,
+  };
+  if (ratio != ratio_) {
+    // Setting the size clears the canvas, so only when it changes. Shown at exactly its pixels:
+    // the drawing area clips the fraction of a CSS pixel that rounding adds.
+    canvasElement_.set("width", target.widthPixels);
+    canvasElement_.set("height", target.heightPixels);
+    SetStyle(canvasElement_, "width", Px(target.widthPixels / ratio));
+    SetStyle(canvasElement_, "height", Px(target.heightPixels / ratio));
+  }
+  Replay(target, canvas_);
+  changed_ = false;
+  ratio_ = ratio;
+}
+
+void PictureBox::align(double ratio) {
+  SetStyle(canvasElement_, "transform", "none");
+  val rect = area_.call<val>("getBoundingClientRect");
+  const double screen = val::global("window")["devicePixelRatio"].as<double>();
+  const double left = rect["left"].as<double>() * screen;
+  const double top = rect["top"].as<double>() * screen;
+  const double dx = std::round(left) - left;
+  const double dy = std::round(top) - top;
+  if (std::abs(dx) < 1e-3 && std::abs(dy) < 1e-3)
+    return;
+  // In the box's own CSS pixels, which the form's scale may shrink.
+  const double perCss = ratio;
+  SetStyle(canvasElement_, "transform",
+           "translate(" + Px(dx / perCss) + ", " + Px(dy / perCss) + ")");
+}
+
+}  // namespace frame::web

@@ -1,0 +1,104 @@
+#include "windowed_controls.h"
+
+#include <cmath>
+
+#include "platform/look.h"
+
+namespace frame::web {
+
+namespace {
+
+// The caption starts this far from the frame's left edge, as on the desktop.
+constexpr int kCaptionIndent = 8;
+
+// Liberation Serif's ascent and descent, in units of its em (2048): the height of a line of the
+// caption without leading, which the border's top edge halves.
+constexpr double kSerifAscent = 1825.0 / 2048;
+constexpr double kSerifDescent = 443.0 / 2048;
+
+int CaptionHeight(const std::optional<Font>& font) {
+  const double pixels = FontPixels(font);
+  return static_cast<int>(std::ceil(pixels * kSerifAscent) + std::ceil(pixels * kSerifDescent));
+}
+
+val Element(std::string_view tag, const ControlId& id, std::string_view kind) {
+  val element = CreateElement(tag);
+  element.set("id", id.toString());
+  SetAttribute(element, "class", kind);
+  return element;
+}
+
+void SetBevel(val element, const Bevel& bevel) {
+  SetStyle(element, "border-color", BevelBorderColours(bevel));
+  SetStyle(element, "box-shadow", BevelShadow(bevel));
+}
+
+}  // namespace
+
+val MakeFrame(const FrameControl& frame) {
+  val element = Element("div", frame.id, "frame");
+  PlaceElement(element, frame.place);
+  SetStyle(element, "background-color", CssColour(frame.backColour));
+  SetFont(element, frame.font);
+  const int top = frame.caption.empty() ? 0 : CaptionHeight(frame.font) / 2;
+  const int width = PixelsFromTwips(frame.place.width);
+  const int height = PixelsFromTwips(frame.place.height);
+  // Etched: a dark rectangle with a light one a pixel to the right and below.
+  val border = Append(element, CreateElement("div"));
+  SetAttribute(border, "class", "etched");
+  SetAttribute(border, "aria-hidden", "true");
+  PlaceElement(border, 0, top, width - 1, height - top - 1);
+  if (!frame.caption.empty()) {
+    val caption = Append(element, CreateElement("div"));
+    SetAttribute(caption, "class", "caption");
+    SetAttribute(caption, "aria-hidden", "true");
+    SetStyle(caption, "left", Px(kCaptionIndent));
+    SetStyle(caption, "top", "0px");
+    SetStyle(caption, "height", Px(CaptionHeight(frame.font)));
+    SetStyle(caption, "background-color", CssColour(frame.backColour));
+    SetStyle(caption, "color", CssColour(frame.foreColour.value_or(SystemColour::ButtonText)));
+    // An underline does not reach an absolutely placed child: the caption is given its own.
+    if (frame.font && frame.font->underline)
+      SetStyle(caption, "text-decoration", "underline");
+    SetText(caption, frame.caption);
+  }
+  return element;
+}
+
+val MakeTextBox(const TextBoxControl& textBox) {
+  val element = Element("input", textBox.id, "text-box");
+  element.set("type", std::string("text"));
+  SetAttribute(element, "inputmode", "text");
+  SetAttribute(element, "autocomplete", "off");
+  SetAttribute(element, "autocapitalize", "off");
+  SetAttribute(element, "autocorrect", "off");
+  SetAttribute(element, "spellcheck", "false");
+  SetAttribute(element, "enterkeyhint", "done");
+  if (!textBox.accessibleName.empty())
+    SetAttribute(element, "aria-label", textBox.accessibleName);
+  PlaceElement(element, textBox.place);
+  SetFont(element, textBox.font);
+  SetStyle(element, "color", CssColour(textBox.foreColour.value_or(SystemColour::WindowText)));
+  SetStyle(element, "background-color", CssColour(SystemColour::WindowBackground));
+  SetStyle(element, "text-align", CssAlignment(textBox.alignment));
+  SetBevel(element, kSunken);
+  element.set("value", textBox.text);
+  return element;
+}
+
+val MakeCommandButton(const CommandButtonControl& button) {
+  val element = Element("button", button.id, button.graphical ? "button graphical" : "button");
+  element.set("type", std::string("button"));
+  if (!button.accessibleName.empty())
+    SetAttribute(element, "aria-label", button.accessibleName);
+  PlaceElement(element, button.place);
+  SetFont(element, button.font);
+  SetStyle(element, "background-color", CssColour(button.backColour));
+  // The bevel, raised and (in the style sheet, while pressed) sunken, is the style sheet's.
+  val face = Append(element, CreateElement("span"));
+  SetAttribute(face, "class", "face");
+  SetText(face, button.caption);
+  return element;
+}
+
+}  // namespace frame::web

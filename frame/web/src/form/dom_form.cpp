@@ -1,0 +1,102 @@
+#include "dom_form.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/look.h"
+#include "platform/page_placement.h"
+
+namespace frame::web {
+
+namespace {
+
+constexpr auto kTwips = static_cast<float>(kTwipsPerPixel);
+
+}  // namespace
+
+DomForm::DomForm(BuiltForm& built, std::function<void()> unload)
+    : built_(built), unload_(std::move(unload)) {}
+
+val DomForm::element(const ControlId& control) const {
+  auto it = built_.elements.find(control.toString());
+  if (it == built_.elements.end())
+    throw std::invalid_argument("no control " + control.toString());
+  return it->second;
+}
+
+val DomForm::textBox(const ControlId& control) const {
+  val found = element(control);
+  if (found["tagName"].as<std::string>() != "INPUT")
+    throw std::invalid_argument(control.toString() + " is no text box");
+  return found;
+}
+
+std::string DomForm::text(const ControlId& textBox) const {
+  return this->textBox(textBox)["value"].as<std::string>();
+}
+
+void DomForm::setText(const ControlId& textBox, std::string_view text) {
+  val box = this->textBox(textBox);
+  box.set("value", std::string(text));
+  // The beginning of a text longer than the box shows, as on the desktop.
+  box.set("scrollLeft", 0);
+}
+
+void DomForm::setVisible(const ControlId& control, bool visible) {
+  SetStyle(element(control), "display", visible ? "" : "none");
+}
+
+Canvas& DomForm::canvas(const ControlId& pictureBox) {
+  auto it = built_.pictureBoxes.find(pictureBox.toString());
+  if (it == built_.pictureBoxes.end())
+    throw std::invalid_argument(pictureBox.toString() + " is no picture box");
+  return it->second->canvas();
+}
+
+void DomForm::setAccessibleDescription(const ControlId& control, std::string_view description) {
+  auto it = built_.pictureBoxes.find(control.toString());
+  if (it != built_.pictureBoxes.end()) {
+    it->second->setDescription(description);
+    return;
+  }
+  SetAttribute(element(control), "aria-description", description);
+}
+
+float DomForm::screenWidth() const {
+  return static_cast<float>(CurrentViewport().width) * kTwips;
+}
+
+float DomForm::screenHeight() const {
+  return static_cast<float>(CurrentViewport().height) * kTwips;
+}
+
+float DomForm::width() const {
+  return static_cast<float>(built_.form["offsetWidth"].as<double>() * scale_) * kTwips;
+}
+
+float DomForm::height() const {
+  return static_cast<float>(built_.form["offsetHeight"].as<double>() * scale_) * kTwips;
+}
+
+void DomForm::move(float left, float top) {
+  SetStyle(built_.form, "left", Px(PixelsFromTwips(left)));
+  SetStyle(built_.form, "top", Px(PixelsFromTwips(top)));
+}
+
+void DomForm::unload() {
+  unload_();
+}
+
+std::string DomForm::decimalSeparator() const {
+  // How the browser's language writes one and a half: the character between the digits.
+  val language = val::global("navigator")["language"];
+  val format = val::global("Intl")["NumberFormat"].new_(language);
+  const std::string written = format.call<val>("format", 1.5).as<std::string>();
+  const auto one = written.find('1');
+  const auto five = written.rfind('5');
+  if (one == std::string::npos || five == std::string::npos || five <= one + 1)
+    return ".";
+  return written.substr(one + 1, five - one - 1);
+}
+
+}  // namespace frame::web

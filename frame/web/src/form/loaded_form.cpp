@@ -1,0 +1,126 @@
+#include "loaded_form.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/core/description_check.h"
+#include "frame/core/lesson_frame.h"
+#include "frame/core/numeric_failure.h"
+#include "messages/failure_dialog.h"
+#include "messages/lesson_ended.h"
+#include "platform/events.h"
+#include "platform/look.h"
+#include "platform/page_placement.h"
+
+namespace frame::web {
+
+namespace {
+
+const FormDescription& Sound(const FormDescription& description) {
+  const std::vector<std::string> problems = DescriptionProblems(description);
+  if (problems.empty())
+    return description;
+  std::string message = "the form cannot be built:";
+  for (const std::string& problem : problems)
+    message += "\n  " + problem;
+  throw std::invalid_argument(message);
+}
+
+}  // namespace
+
+LoadedForm::LoadedForm(FormDescription description)
+    : description_(std::move(description)),
+      built_(BuildForm(Sound(description_))),
+      form_(built_, [this] { unload(); }) {
+  val document = Document();
+  // The caption is the page's title; where it is empty, the tab is named as a screen reader names
+  // the window.
+  const std::string& title = !description_.window.caption.empty()
+                                 ? description_.window.caption
+                                 : description_.window.accessibleName;
+  if (!title.empty())
+    document.set("title", title);
+  SetStyle(document["body"], "background-color", CssColour(description_.window.backColour));
+  Append(document["body"], built_.form);
+  for (const ClickBinding& click : description_.clicks) {
+    Listen(built_.elements.at(click.button.toString()), "click",
+           [this, handler = click.handler](val) { run(handler); });
+  }
+  scale_ = FitScale(PixelsFromTwips(description_.window.clientWidth),
+                    PixelsFromTwips(description_.window.clientHeight), CurrentViewport());
+  ApplyScale(built_.form, scale_);
+  form_.setScale(scale_);
+  run(description_.load);
+  if (unloaded_)
+    return;
+  val window = val::global("window");
+  Listen(window, "resize", [this](val) { fit(); });
+  val visual = window["visualViewport"];
+  if (!visual.isUndefined() && !visual.isNull())
+    Listen(visual, "resize", [this](val) { paint(); });
+  // Text drawn before the embedded fonts were ready is drawn again in them.
+  Listen(document["fonts"], "loadingdone", [this](val) {
+    for (auto& [name, box] : built_.pictureBoxes)
+      box->invalidate();
+    paint();
+  });
+  SetStyle(built_.form, "visibility", "visible");
+  if (!description_.tabOrder.empty())
+    built_.elements.at(description_.tabOrder.front().toString()).call<void>("focus");
+}
+
+void LoadedForm::run(const Handler& handler) {
+  if (!handler || running_ || unloaded_)
+    return;
+  running_ = true;
+  std::optional<NumericFailure> failure;
+  std::optional<std::string> error;
+  try {
+    handler(form_);
+  } catch (const NumericFailure& caught) {
+    failure = caught;
+  } catch (const std::exception& caught) {
+    error = std::string("Внутренняя ошибка программы: ") + caught.what();
+  } catch (...) {
+    error = "Внутренняя ошибка программы";
+  }
+  running_ = false;
+  if (unloaded_)
+    return;
+  paint();
+  if (failure)
+    ShowFailureDialog(*failure);
+  if (error)
+    ShowErrorDialog(*error);
+}
+
+void LoadedForm::fit() {
+  if (unloaded_)
+    return;
+  scale_ = FitScale(PixelsFromTwips(description_.window.clientWidth),
+                    PixelsFromTwips(description_.window.clientHeight), CurrentViewport());
+  ApplyScale(built_.form, scale_);
+  form_.setScale(scale_);
+  PlaceOnScreen(form_);
+  paint();
+}
+
+void LoadedForm::paint() {
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes) {
+    box->paint(ratio);
+    box->align(ratio);
+  }
+}
+
+void LoadedForm::unload() {
+  if (unloaded_)
+    return;
+  unloaded_ = true;
+  EndLesson();
+}
+
+}  // namespace frame::web

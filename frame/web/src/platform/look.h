@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dom.h"
+#include "frame/core/colour.h"
+#include "frame/core/form_description.h"
+
+namespace frame::web {
+
+// 15 twips are one CSS pixel; places and sizes are rounded to the nearest pixel, as on the
+// desktop.
+int PixelsFromTwips(double twips);
+
+// The box of a place as absolute CSS pixels inside its container.
+void PlaceElement(val element, const Place& place);
+void PlaceElement(val element, int left, int top, int width, int height);
+
+// A layout colour as CSS: &H00BBGGRR& as it is, a system colour &H800000xx& from the same fixed
+// light palette the desktop windows use, whatever the browser's theme.
+std::string CssColour(Colour colour);
+
+// The fixed palette's colours that borders and bevels are drawn in.
+namespace Palette {
+inline constexpr const char* kLight = "#ffffff";
+inline constexpr const char* kMidlight = "#cacaca";
+inline constexpr const char* kDark = "#9f9f9f";
+inline constexpr const char* kShadow = "#767676";
+inline constexpr const char* kButtonText = "#000000";
+}  // namespace Palette
+
+// The CSS font-family of a face: "Times New Roman" is the page's own Liberation Serif, embedded
+// under the name "Lesson Serif"; any other face is asked of the browser, then the generic family.
+std::string CssFamily(const std::string& face);
+// The font as described, its size in pixels (points * 96 / 72, rounded); no font means the
+// platform's default font, 12 pixels of the browser's sans-serif.
+void SetFont(val element, const std::optional<Font>& font);
+// The font's pixel size and its CSS shorthand at a scale (for drawing on a canvas).
+int FontPixels(const std::optional<Font>& font);
+std::string CssFont(const std::optional<Font>& font, double scale);
+
+std::string CssAlignment(Alignment alignment);
+
+// A border two pixels wide inside the element's box, outer ring then inner ring, top and left
+// first: the sunken border of text boxes and picture boxes, the raised bevel of buttons.
+struct Bevel {
+  const char* outerTopLeft;
+  const char* innerTopLeft;
+  const char* outerBottomRight;
+  const char* innerBottomRight;
+};
+inline constexpr Bevel kSunken{Palette::kDark, Palette::kShadow, Palette::kLight,
+                               Palette::kMidlight};
+inline constexpr int kBevelWidth = 2;
+std::string BevelBorderColours(const Bevel& bevel);  // for border-color
+std::string BevelShadow(const Bevel& bevel);         // for box-shadow
+
+}  // namespace frame::web
