@@ -87,7 +87,8 @@ class Replay {
         device_(device),
         foreColour_(foreColour),
         mapping_(CanvasMapping::Twips(device.width, device.height)) {
-    // Before any Scale the user units are twips: kTwipsPerPixel to a logical pixel of the window as laid out.
+    // Before any Scale the user units are twips: kTwipsPerPixel to a logical pixel of the window
+    // as laid out.
     mapping_.x.pixels = device.ratioX * scale;
     mapping_.y.pixels = device.ratioY * scale;
   }

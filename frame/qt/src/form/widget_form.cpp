@@ -90,7 +90,8 @@ void WidgetForm::move(float left, float top) {
   FormWindow& window = *built_.window;
   // A window made smaller to fit its screen goes where the same rule puts it inside the work
   // area: by the whole screen it could start above the top edge or left of a panel.
-  const QPoint outer = built_.fitted ? FittedPlace(window) : QPoint(PixelsFromTwips(left), PixelsFromTwips(top));
+  const QPoint outer =
+      built_.fitted ? FittedPlace(window) : QPoint(PixelsFromTwips(left), PixelsFromTwips(top));
   if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created)) {
     // Once its native window exists (asking the window manager for the frame creates it), Qt
     // places a window that is not shown yet by its client area: put the client area inside the
