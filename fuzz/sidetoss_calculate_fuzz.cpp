@@ -17,16 +17,16 @@
 #include <string_view>
 #include <vector>
 
+#include "experiment_model.h"
+#include "form1.h"
 #include "frame/core/checked.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/input_texts.h"
-#include "fuzz/loaded_fake_form.h"
-#include "fuzz/result_text_check.h"
-#include "sidetoss/experiment_model.h"
-#include "sidetoss/form1.h"
+#include "fuzz_failure.h"
+#include "input_texts.h"
+#include "loaded_fake_form.h"
+#include "result_text_check.h"
 
 namespace {
 

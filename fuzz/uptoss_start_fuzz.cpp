@@ -18,15 +18,15 @@
 #include <variant>
 #include <vector>
 
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/input_texts.h"
-#include "fuzz/loaded_fake_form.h"
-#include "fuzz/result_text_check.h"
-#include "uptoss/form1.h"
-#include "uptoss/throw_model.h"
+#include "fuzz_failure.h"
+#include "input_texts.h"
+#include "loaded_fake_form.h"
+#include "result_text_check.h"
+#include "throw_model.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sidetoss/calculate_command.h"
+#include "calculate_command.h"
 
 #include <string>
 

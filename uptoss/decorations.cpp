@@ -1,4 +1,4 @@
-#include "uptoss/decorations.h"
+#include "decorations.h"
 
 namespace uptoss {
 

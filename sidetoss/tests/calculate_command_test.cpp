@@ -1,4 +1,4 @@
-#include "sidetoss/calculate_command.h"
+#include "calculate_command.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
-#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {

@@ -1,4 +1,4 @@
-#include "sidetoss/form1.h"
+#include "form1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "uptoss/form1.h"
+#include "form1.h"
 
 #include <gtest/gtest.h>
 

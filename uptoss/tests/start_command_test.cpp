@@ -1,4 +1,4 @@
-#include "uptoss/start_command.h"
+#include "start_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
-#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {

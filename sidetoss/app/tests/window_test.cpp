@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "dark_desktop.h"
+#include "form1.h"
 #include "frame/qt/loaded_form.h"
 #include "shown_form.h"
-#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {

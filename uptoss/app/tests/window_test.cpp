@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "dark_desktop.h"
+#include "decorations.h"
+#include "form1.h"
 #include "frame/qt/loaded_form.h"
 #include "shown_form.h"
-#include "uptoss/decorations.h"
-#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {
