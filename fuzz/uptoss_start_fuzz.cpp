@@ -137,7 +137,7 @@ void Press(const std::string& V0Text, const std::string& tText, std::string_view
   if (form.text(Text1) != V0Text || form.text(Text4) != tText)
     fuzz::FuzzFailure(context + " changes an input box");
 
-  const bool wroteH = expected.writes.size() >= 1;
+  const bool wroteH = !expected.writes.empty();
   const bool wroteV = expected.writes.size() >= 2;
   if (wroteH)
     fuzz::CheckSingleText(context + ": H", form.text(Text3), expected.H, separator);
