@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "form1.h"
 #include "controls.h"
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
 
