@@ -1,14 +1,20 @@
 // Calculate in sidetoss with two sets of h (m), s (m) and t (s) in turn, until all four result
 // boxes are repainted.
+#include "controls.h"
+#include "form1.h"
 #include "response_bench.h"
-#include "sidetoss/form1.h"
 
 int main(int argc, char** argv) {
   return bench::RunResponseBench(
       argc, argv,
       {.description = sidetoss::DescribeForm1(),
-       .button = {"Cmd1"},
-       .inputs = {{{{"Text1"}, "1.2"}, {{"Text2"}, "2"}, {{"Text3"}, "0.5"}},
-                  {{{"Text1"}, "1"}, {{"Text2"}, "1"}, {{"Text3"}, "1"}}},
-       .repainted = {{"Text4"}, {"Text5"}, {"Text6"}, {"Text7"}}});
+       .button = sidetoss::kCalculateButton,
+       .inputs = {{{sidetoss::kHeightInput, "1.2"},
+                   {sidetoss::kDistanceInput, "2"},
+                   {sidetoss::kTimeInput, "0.5"}},
+                  {{sidetoss::kHeightInput, "1"},
+                   {sidetoss::kDistanceInput, "1"},
+                   {sidetoss::kTimeInput, "1"}}},
+       .repainted = {sidetoss::kInitialSpeedOutput, sidetoss::kFinalSpeedOutput,
+                     sidetoss::kInitialEnergyOutput, sidetoss::kFinalEnergyOutput}});
 }

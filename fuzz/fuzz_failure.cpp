@@ -1,4 +1,4 @@
-#include "fuzz/fuzz_failure.h"
+#include "fuzz_failure.h"
 
 #include <cstdio>
 #include <cstdlib>

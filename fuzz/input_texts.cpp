@@ -1,4 +1,4 @@
-#include "fuzz/input_texts.h"
+#include "input_texts.h"
 
 #include <string_view>
 

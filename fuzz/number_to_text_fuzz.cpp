@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "frame/core/number_to_text.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/result_text_check.h"
+#include "fuzz_failure.h"
+#include "result_text_check.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fuzz/reference_number.h"
+#include "reference_number.h"
 
 #include <cinttypes>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "fuzz/fuzz_failure.h"
+#include "fuzz_failure.h"
 
 namespace fuzz {
 namespace {

@@ -1,4 +1,4 @@
-#include "fuzz/reference_text.h"
+#include "reference_text.h"
 
 #include <cmath>
 #include <cstdio>

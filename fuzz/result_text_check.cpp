@@ -1,4 +1,4 @@
-#include "fuzz/result_text_check.h"
+#include "result_text_check.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include "frame/core/number_to_text.h"
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/reference_text.h"
+#include "fuzz_failure.h"
+#include "reference_text.h"
 
 namespace fuzz {
 namespace {

@@ -17,27 +17,28 @@
 #include <string_view>
 #include <vector>
 
+#include "controls.h"
+#include "experiment_model.h"
+#include "form1.h"
 #include "frame/core/checked.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/input_texts.h"
-#include "fuzz/loaded_fake_form.h"
-#include "fuzz/result_text_check.h"
-#include "sidetoss/experiment_model.h"
-#include "sidetoss/form1.h"
+#include "fuzz_failure.h"
+#include "input_texts.h"
+#include "loaded_fake_form.h"
+#include "result_text_check.h"
 
 namespace {
 
 using frame::ControlId;
 using frame::FailureKind;
 
-const std::array<ControlId, 3> kInputBoxes = {ControlId{"Text1"}, ControlId{"Text2"},
-                                              ControlId{"Text3"}};
-const std::array<ControlId, 4> kResultBoxes = {ControlId{"Text4"}, ControlId{"Text5"},
-                                               ControlId{"Text6"}, ControlId{"Text7"}};
-const ControlId Cmd1{"Cmd1"};
+const std::array<ControlId, 3> kInputBoxes = {sidetoss::kHeightInput, sidetoss::kDistanceInput,
+                                              sidetoss::kTimeInput};
+const std::array<ControlId, 4> kResultBoxes = {
+    sidetoss::kInitialSpeedOutput, sidetoss::kFinalSpeedOutput, sidetoss::kInitialEnergyOutput,
+    sidetoss::kFinalEnergyOutput};
 
 // What a result box holds before the press; a box the press does not write keeps it.
 constexpr std::string_view kUnwritten = "(unwritten)";
@@ -97,7 +98,7 @@ void Press(const std::vector<std::string>& texts, std::string_view separator,
     form.setTextForTest(box, std::string(kUnwritten));
   form.clearLog();
 
-  const std::optional<FailureKind> failure = form.clickFailure(Cmd1);
+  const std::optional<FailureKind> failure = form.clickFailure(sidetoss::kCalculateButton);
   const std::string context =
       "Calculate with " + inputs + " and separator " + fuzz::Quote(separator);
   if (failure != expected.failure)

@@ -11,8 +11,8 @@
 
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/reference_number.h"
+#include "fuzz_failure.h"
+#include "reference_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -18,26 +18,27 @@
 #include <variant>
 #include <vector>
 
+#include "controls.h"
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
-#include "fuzz/fuzz_failure.h"
-#include "fuzz/input_texts.h"
-#include "fuzz/loaded_fake_form.h"
-#include "fuzz/result_text_check.h"
-#include "uptoss/form1.h"
-#include "uptoss/throw_model.h"
+#include "fuzz_failure.h"
+#include "input_texts.h"
+#include "loaded_fake_form.h"
+#include "result_text_check.h"
+#include "throw_model.h"
 
 namespace {
 
 using frame::ControlId;
 using frame::FailureKind;
 
-const ControlId Text1{"Text1"};
-const ControlId Text2{"Text2"};
-const ControlId Text3{"Text3"};
-const ControlId Text4{"Text4"};
-const ControlId Cmd1{"Cmd1"};
+using uptoss::kHeightOutput;
+using uptoss::kInitialSpeedInput;
+using uptoss::kStartButton;
+using uptoss::kTimeInput;
+using uptoss::kVelocityOutput;
 
 // What a result box holds before the press; a box the press does not write keeps it.
 constexpr std::string_view kUnwritten = "(unwritten)";
@@ -108,13 +109,13 @@ std::string FailureName(const std::optional<FailureKind>& failure) {
 void Press(const std::string& V0Text, const std::string& tText, std::string_view separator,
            const Expected& expected) {
   frame::FakeForm& form = fuzz::LoadedFakeForm(uptoss::DescribeForm1, separator);
-  form.setTextForTest(Text1, V0Text);
-  form.setTextForTest(Text4, tText);
-  form.setTextForTest(Text2, std::string(kUnwritten));
-  form.setTextForTest(Text3, std::string(kUnwritten));
+  form.setTextForTest(kInitialSpeedInput, V0Text);
+  form.setTextForTest(kTimeInput, tText);
+  form.setTextForTest(kVelocityOutput, std::string(kUnwritten));
+  form.setTextForTest(kHeightOutput, std::string(kUnwritten));
   form.clearLog();
 
-  const std::optional<FailureKind> failure = form.clickFailure(Cmd1);
+  const std::optional<FailureKind> failure = form.clickFailure(kStartButton);
   const std::string context = "Start with V0 " + fuzz::Quote(V0Text) + " and t " +
                               fuzz::Quote(tText) + " and separator " + fuzz::Quote(separator);
   if (failure != expected.failure)
@@ -134,22 +135,22 @@ void Press(const std::string& V0Text, const std::string& tText, std::string_view
       written += " [" + entry + "]";
     fuzz::FuzzFailure(context + " writes" + (written.empty() ? " nothing" : written));
   }
-  if (form.text(Text1) != V0Text || form.text(Text4) != tText)
+  if (form.text(kInitialSpeedInput) != V0Text || form.text(kTimeInput) != tText)
     fuzz::FuzzFailure(context + " changes an input box");
 
-  const bool wroteH = expected.writes.size() >= 1;
+  const bool wroteH = !expected.writes.empty();
   const bool wroteV = expected.writes.size() >= 2;
   if (wroteH)
-    fuzz::CheckSingleText(context + ": H", form.text(Text3), expected.H, separator);
-  else if (form.text(Text3) != kUnwritten)
+    fuzz::CheckSingleText(context + ": H", form.text(kHeightOutput), expected.H, separator);
+  else if (form.text(kHeightOutput) != kUnwritten)
     fuzz::FuzzFailure(context + " changes Text3");
   if (wroteV)
-    fuzz::CheckDoubleText(context + ": V", form.text(Text2), expected.V, separator);
-  else if (form.text(Text2) != kUnwritten)
+    fuzz::CheckDoubleText(context + ": V", form.text(kVelocityOutput), expected.V, separator);
+  else if (form.text(kVelocityOutput) != kUnwritten)
     fuzz::FuzzFailure(context + " changes Text2");
 
   if (!failure) {
-    for (const ControlId& picture : {ControlId{"Pic1"}, ControlId{"Pic2"}}) {
+    for (const ControlId& picture : {uptoss::kHeightScene, uptoss::kEnergyBars}) {
       for (const frame::CanvasOp& op : form.canvas(picture).operations()) {
         if (!AllFinite(op))
           fuzz::FuzzFailure(context + " draws a coordinate that is not finite on " +

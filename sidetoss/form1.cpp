@@ -1,4 +1,4 @@
-#include "sidetoss/form1.h"
+#include "form1.h"
 
 #include <memory>
 #include <optional>
@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "calculate_command.h"
+#include "controls.h"
+#include "form_load.h"
 #include "frame/core/lesson_frame.h"
 #include "frame/core/lesson_style.h"
-#include "sidetoss/calculate_command.h"
-#include "sidetoss/form_load.h"
 
 namespace sidetoss {
 namespace {
@@ -38,9 +39,6 @@ using frame::TimesBoldUnderlined;
 using frame::TimesRegular;
 
 const ControlId kForm{};
-const ControlId Frame1Data{"Frame1", 0};
-const ControlId Frame1Results{"Frame1", 1};
-const ControlId Frame2{"Frame2"};
 
 // A member of Label1: transparent, black, left-aligned.
 LabelControl Label1(int index, const ControlId& frame, Place place, Font font,
@@ -55,9 +53,9 @@ LabelControl Label1(int index, const ControlId& frame, Place place, Font font,
 
 // A graphical command button of Frame2, its face in the form's light green; a screen reader
 // calls it by its caption.
-CommandButtonControl Button(const char* name, Place place, const std::string& caption) {
-  return {.id = {name},
-          .container = Frame2,
+CommandButtonControl Button(const ControlId& id, Place place, const std::string& caption) {
+  return {.id = id,
+          .container = kButtonFrame,
           .place = place,
           .graphical = true,
           .backColour = kLightGreen,
@@ -68,9 +66,9 @@ CommandButtonControl Button(const char* name, Place place, const std::string& ca
 
 // A right-aligned text box, empty at start; a screen reader calls it by accessibleName, its row's
 // caption and unit.
-TextBoxControl Box(const char* name, const ControlId& frame, Place place, frame::Colour colour,
+TextBoxControl Box(const ControlId& id, const ControlId& frame, Place place, frame::Colour colour,
                    Font font, std::string accessibleName) {
-  return {.id = {name},
+  return {.id = id,
           .container = frame,
           .place = place,
           .foreColour = colour,
@@ -105,9 +103,9 @@ FrameControl Frame1(const ControlId& id, Place place, std::string caption) {
 std::vector<frame::Control> Controls() {
   return {
       // On the form: the two frames above their shadows, and the small frame of the buttons.
-      Frame1(Frame1Data, {200, 120, 10335, 3135}, "Данные:"),
-      Frame1(Frame1Results, {200, 3480, 13935, 4695}, "Результаты:"),
-      FrameControl{.id = Frame2,
+      Frame1(kDataFrame, {200, 120, 10335, 3135}, "Данные:"),
+      Frame1(kResultsFrame, {200, 3480, 13935, 4695}, "Результаты:"),
+      FrameControl{.id = kButtonFrame,
                    .container = kForm,
                    .place = {11520, 360, 2655, 3015},
                    .backColour = kLightGreen,
@@ -118,77 +116,78 @@ std::vector<frame::Control> Controls() {
       Shadow("Shape3", kForm, {320, 480, 10335, 2895}, true),
 
       // Frame2: the buttons with their shadows 120 twips to the right and below, and the credit.
-      Button("Cmd2", {0, 2280, 2535, 615}, "Выход"),
-      Button("Cmd1", {0, 0, 2535, 615}, "Считать"),
+      Button(kExitButton, {0, 2280, 2535, 615}, "Выход"),
+      Button(kCalculateButton, {0, 0, 2535, 615}, "Считать"),
       LabelControl{.id = {"Label6"},
-                   .container = Frame2,
+                   .container = kButtonFrame,
                    .place = {360, 960, 2055, 1215},
                    .foreColour = frame::SystemColour::WindowText,
                    .font = TimesRegular(9.75),
                    .alignment = Alignment::Centre,
                    .wordWrap = true,
                    .caption = "Компьютерная версия: кафедра физики"},
-      Shadow("Shape1", Frame2, {120, 120, 2535, 615}, false),
-      Shadow("Shape2", Frame2, {120, 2400, 2535, 615}, false),
+      Shadow("Shape1", kButtonFrame, {120, 120, 2535, 615}, false),
+      Shadow("Shape2", kButtonFrame, {120, 2400, 2535, 615}, false),
 
       // "Данные:": h, s and t, each with its caption and unit.
-      Box("Text3", Frame1Data, {7080, 2040, 1935, 615}, kBlack, TimesBold(18), "Время полета t, с"),
-      Box("Text2", Frame1Data, {7080, 1320, 1935, 615}, kBlack, TimesBold(18),
+      Box(kTimeInput, kDataFrame, {7080, 2040, 1935, 615}, kBlack, TimesBold(18),
+          "Время полета t, с"),
+      Box(kDistanceInput, kDataFrame, {7080, 1320, 1935, 615}, kBlack, TimesBold(18),
           "Горизонтальная дальность полета s, м"),
-      Box("Text1", Frame1Data, {7080, 600, 1935, 615}, kBlack, TimesBold(18), "Высота h, м"),
-      Label1(5, Frame1Data, {9255, 2160, 615, 735}, TimesBold(18), "с"),
-      Label1(2, Frame1Data, {480, 2160, 4695, 735}, TimesBold(18), "Время полета, t:"),
-      Label1(4, Frame1Data, {9240, 1440, 735, 735}, TimesBold(18), "м"),
-      Label1(3, Frame1Data, {9240, 720, 855, 735}, TimesBold(18), "м"),
-      Label1(1, Frame1Data, {480, 1440, 6375, 735}, TimesBold(18),
+      Box(kHeightInput, kDataFrame, {7080, 600, 1935, 615}, kBlack, TimesBold(18), "Высота h, м"),
+      Label1(5, kDataFrame, {9255, 2160, 615, 735}, TimesBold(18), "с"),
+      Label1(2, kDataFrame, {480, 2160, 4695, 735}, TimesBold(18), "Время полета, t:"),
+      Label1(4, kDataFrame, {9240, 1440, 735, 735}, TimesBold(18), "м"),
+      Label1(3, kDataFrame, {9240, 720, 855, 735}, TimesBold(18), "м"),
+      Label1(1, kDataFrame, {480, 1440, 6375, 735}, TimesBold(18),
              "Горизонтальная дальность полета, s:"),
-      Label1(0, Frame1Data, {480, 720, 2055, 735}, TimesBold(18), "Высота, h:"),
+      Label1(0, kDataFrame, {480, 720, 2055, 735}, TimesBold(18), "Высота, h:"),
 
       // "Результаты:": V0 and V, then E0 = mgh + mV0²/2 and E = mV²/2, composed of overlapping
       // labels: the smaller 0s and 2s stand in the gaps left by blanks, the fractions' numerators
       // over and denominators under the bars of underscores.
-      Box("Text7", Frame1Results, {3720, 3480, 5175, 615}, kMaroon, TimesBold(21.75),
+      Box(kFinalEnergyOutput, kResultsFrame, {3720, 3480, 5175, 615}, kMaroon, TimesBold(21.75),
           "Конечная механическая энергия E, Дж/кг"),
-      Box("Text6", Frame1Results, {3720, 2520, 5175, 615}, kMaroon, TimesBold(21.75),
+      Box(kInitialEnergyOutput, kResultsFrame, {3720, 2520, 5175, 615}, kMaroon, TimesBold(21.75),
           "Начальная механическая энергия E0, Дж/кг"),
-      Box("Text5", Frame1Results, {7080, 1320, 5175, 615}, kBlack, TimesBold(18),
+      Box(kFinalSpeedOutput, kResultsFrame, {7080, 1320, 5175, 615}, kBlack, TimesBold(18),
           "Конечная скорость тела V, м/с"),
-      Box("Text4", Frame1Results, {7080, 600, 5175, 615}, kBlack, TimesBold(18),
+      Box(kInitialSpeedOutput, kResultsFrame, {7080, 600, 5175, 615}, kBlack, TimesBold(18),
           "Начальная скорость тела V0, м/с"),
-      Label1(23, Frame1Results, {9000, 3600, 1815, 735}, TimesBold(18), "* m, Дж"),
-      Label1(22, Frame1Results, {9000, 2640, 1815, 735}, TimesBold(18), "* m, Дж"),
-      Label1(20, Frame1Results, {3000, 2280, 495, 495}, TimesBold(14.25), "2"),
-      Label1(19, Frame1Results, {1320, 3360, 855, 735}, TimesBold(18), "mV"),
+      Label1(23, kResultsFrame, {9000, 3600, 1815, 735}, TimesBold(18), "* m, Дж"),
+      Label1(22, kResultsFrame, {9000, 2640, 1815, 735}, TimesBold(18), "* m, Дж"),
+      Label1(20, kResultsFrame, {3000, 2280, 495, 495}, TimesBold(14.25), "2"),
+      Label1(19, kResultsFrame, {1320, 3360, 855, 735}, TimesBold(18), "mV"),
       LabelControl{.id = {"Label1", 18},
-                   .container = Frame1Results,
+                   .container = kResultsFrame,
                    .place = {1200, 3840, 855, 735},
                    .foreColour = kBlack,
                    .font = TimesBold(18),
                    .alignment = Alignment::Centre,
                    .caption = "2"},
-      Label1(16, Frame1Results, {2400, 2400, 855, 735}, TimesBold(18), "mV"),
-      Label1(13, Frame1Results, {12480, 720, 855, 735}, TimesBold(18), "м/с"),
-      Label1(12, Frame1Results, {12480, 1440, 855, 735}, TimesBold(18), "м/с"),
-      Label1(11, Frame1Results, {2940, 2520, 495, 495}, TimesBold(14.25), "0"),
-      Label1(10, Frame1Results, {1905, 3240, 495, 495}, TimesBold(14.25), "2"),
-      Label1(9, Frame1Results, {720, 2715, 495, 495}, TimesBold(14.25), "0"),
-      Label1(8, Frame1Results, {5040, 840, 495, 495}, TimesBold(14.25), "0"),
-      Label1(7, Frame1Results, {480, 1440, 5175, 735}, TimesBold(18), "Конечная скорость тела, V:"),
-      Label1(6, Frame1Results, {480, 720, 5775, 735}, TimesBold(18),
+      Label1(16, kResultsFrame, {2400, 2400, 855, 735}, TimesBold(18), "mV"),
+      Label1(13, kResultsFrame, {12480, 720, 855, 735}, TimesBold(18), "м/с"),
+      Label1(12, kResultsFrame, {12480, 1440, 855, 735}, TimesBold(18), "м/с"),
+      Label1(11, kResultsFrame, {2940, 2520, 495, 495}, TimesBold(14.25), "0"),
+      Label1(10, kResultsFrame, {1905, 3240, 495, 495}, TimesBold(14.25), "2"),
+      Label1(9, kResultsFrame, {720, 2715, 495, 495}, TimesBold(14.25), "0"),
+      Label1(8, kResultsFrame, {5040, 840, 495, 495}, TimesBold(14.25), "0"),
+      Label1(7, kResultsFrame, {480, 1440, 5175, 735}, TimesBold(18), "Конечная скорость тела, V:"),
+      Label1(6, kResultsFrame, {480, 720, 5775, 735}, TimesBold(18),
              "Начальная скорость тела, V   :"),
       // The first letter is the Cyrillic Е (U+0415).
-      Label1(15, Frame1Results, {480, 2520, 3255, 735}, TimesBold(18), "\u0415   = mgh + ____   :"),
+      Label1(15, kResultsFrame, {480, 2520, 3255, 735}, TimesBold(18), "\u0415   = mgh + ____   :"),
       // The first letter is the Latin E.
-      Label1(14, Frame1Results, {480, 3480, 2535, 735}, TimesBold(18), "E   = ____   :"),
+      Label1(14, kResultsFrame, {480, 3480, 2535, 735}, TimesBold(18), "E   = ____   :"),
       LabelControl{.id = {"Label1", 21},
-                   .container = Frame1Results,
+                   .container = kResultsFrame,
                    .place = {10560, 2760, 3015, 1455},
                    .foreColour = kDarkGreen,
                    .font = TimesBoldUnderlined(18),
                    .alignment = Alignment::Right,
                    .wordWrap = true,
                    .caption = "Полная механическая энергия "},
-      Label1(17, Frame1Results, {2640, 2880, 855, 735}, TimesBold(18), "2"),
+      Label1(17, kResultsFrame, {2640, 2880, 855, 735}, TimesBold(18), "2"),
   };
 }
 
@@ -208,18 +207,11 @@ frame::FormDescription DescribeForm1() {
                  .desktopEntry = "org.example.energylessons.sidetoss",
                  .name = "Form1"},
       .controls = Controls(),
-      .tabOrder = {{"Cmd1"},
-                   {"Cmd2"},
-                   {"Text1"},
-                   {"Text2"},
-                   {"Text4"},
-                   {"Text5"},
-                   {"Text6"},
-                   {"Text7"},
-                   {"Text3"}},
+      .tabOrder = {kCalculateButton, kExitButton, kHeightInput, kDistanceInput, kInitialSpeedOutput,
+                   kFinalSpeedOutput, kInitialEnergyOutput, kFinalEnergyOutput, kTimeInput},
       .load = Form_Load,
-      .clicks = {{{"Cmd1"}, [values](frame::Form& form) { Cmd1_Click(form, *values); }},
-                 {{"Cmd2"}, frame::Cmd2_Click}},
+      .clicks = {{kCalculateButton, [values](frame::Form& form) { Cmd1_Click(form, *values); }},
+                 {kExitButton, frame::Cmd2_Click}},
   };
 }
 

@@ -1,4 +1,4 @@
-#include "uptoss/arrow_pictures.h"
+#include "arrow_pictures.h"
 
 #include <algorithm>
 #include <array>

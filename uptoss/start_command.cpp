@@ -1,23 +1,17 @@
-#include "uptoss/start_command.h"
+#include "start_command.h"
 
 #include <string>
 
+#include "controls.h"
+#include "decorations.h"
 #include "frame/core/canvas.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/single_rounding.h"
 #include "frame/core/text_to_number.h"
-#include "uptoss/decorations.h"
-#include "uptoss/throw_model.h"
+#include "throw_model.h"
 
 namespace uptoss {
 namespace {
-
-const frame::ControlId Text1{"Text1"};
-const frame::ControlId Text2{"Text2"};
-const frame::ControlId Text3{"Text3"};
-const frame::ControlId Text4{"Text4"};
-const frame::ControlId Pic1{"Pic1"};
-const frame::ControlId Pic2{"Pic2"};
 
 // &H00BBGGRR&
 constexpr frame::Colour kBlack{0x00000000};
@@ -37,24 +31,24 @@ void Cmd1_Click(frame::Form& form, Form1Values& values) {
   for (const frame::ControlId& decoration : Decorations())
     form.setVisible(decoration, true);
 
-  frame::Canvas& pic1 = form.canvas(Pic1);
-  frame::Canvas& pic2 = form.canvas(Pic2);
+  frame::Canvas& pic1 = form.canvas(kHeightScene);
+  frame::Canvas& pic2 = form.canvas(kEnergyBars);
   pic1.Cls();
   pic2.Cls();
   // Each drawing's accessible description tells what it shows so far, and nothing more: a failure
   // further on leaves it true.
-  form.setAccessibleDescription(Pic1, "");
-  form.setAccessibleDescription(Pic2, "");
+  form.setAccessibleDescription(kHeightScene, "");
+  form.setAccessibleDescription(kEnergyBars, "");
 
-  values.V0 = frame::TextToNumber(form.text(Text1));
-  values.t = frame::TextToNumber(form.text(Text4));
+  values.V0 = frame::TextToNumber(form.text(kInitialSpeedInput));
+  values.t = frame::TextToNumber(form.text(kTimeInput));
 
   const ThrowState state = ComputeThrow(values.V0, values.t);
   const std::string separator = form.decimalSeparator();
   values.H = state.H.get();
-  form.setText(Text3, frame::SingleToText(values.H, separator));
+  form.setText(kHeightOutput, frame::SingleToText(values.H, separator));
   values.V = state.V.get();
-  form.setText(Text2, frame::DoubleToText(values.V, separator));
+  form.setText(kVelocityOutput, frame::DoubleToText(values.V, separator));
 
   // The height scene: the ground, the height axis, the labels 25 to 0 down the left edge, each
   // starting three units above its level, and the body, one unit wide and two high, standing at H.
@@ -68,22 +62,22 @@ void Cmd1_Click(frame::Form& form, Form1Values& values) {
   const float bodyTop = frame::RoundToSingle(23.0 - values.H).get();
   pic1.FilledBox(7, bodyTop, 1, 2, kRed);
   form.setAccessibleDescription(
-      Pic1, "Тело на высоте " + frame::SingleToText(values.H, separator) + " м");
+      kHeightScene, "Тело на высоте " + frame::SingleToText(values.H, separator) + " м");
 
   // The energy bars, four units wide, rising from the bottom edge by their values in J/kg.
   pic2.Scale(0, 0, 18, 220);
   const float Ek = state.Ek.get();
   pic2.FilledBox(1, 220, 4, -Ek, kDarkRed);
   std::string bars = "Кинетическая энергия " + PerKilogram(Ek, separator);
-  form.setAccessibleDescription(Pic2, bars);
+  form.setAccessibleDescription(kEnergyBars, bars);
   const float Ep = state.Ep.get();
   pic2.FilledBox(7, 220, 4, -Ep, kDarkBlue);
   bars += ", потенциальная " + PerKilogram(Ep, separator);
-  form.setAccessibleDescription(Pic2, bars);
+  form.setAccessibleDescription(kEnergyBars, bars);
   const float E = state.E.get();
   pic2.FilledBox(13, 220, 4, -E, kBlack);
   bars += ", полная " + PerKilogram(E, separator);
-  form.setAccessibleDescription(Pic2, bars);
+  form.setAccessibleDescription(kEnergyBars, bars);
 }
 
 }  // namespace uptoss

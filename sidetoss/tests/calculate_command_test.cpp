@@ -1,4 +1,4 @@
-#include "sidetoss/calculate_command.h"
+#include "calculate_command.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "controls.h"
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
-#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {
@@ -18,8 +19,8 @@ namespace {
 using frame::ControlId;
 using frame::FailureKind;
 
-const std::array<ControlId, 4> kResultBoxes = {ControlId{"Text4"}, ControlId{"Text5"},
-                                               ControlId{"Text6"}, ControlId{"Text7"}};
+const std::array<ControlId, 4> kResultBoxes = {kInitialSpeedOutput, kFinalSpeedOutput,
+                                               kInitialEnergyOutput, kFinalEnergyOutput};
 
 // Form1 as the program loads it, with Calculate pressed through its binding.
 class Window {
@@ -28,14 +29,14 @@ class Window {
 
   frame::FakeForm& form() { return form_; }
   void type(const std::string& h, const std::string& s, const std::string& t) {
-    form_.setTextForTest({"Text1"}, h);
-    form_.setTextForTest({"Text2"}, s);
-    form_.setTextForTest({"Text3"}, t);
+    form_.setTextForTest(kHeightInput, h);
+    form_.setTextForTest(kDistanceInput, s);
+    form_.setTextForTest(kTimeInput, t);
   }
   // Presses Calculate; gives the kind of failure that stopped it, if any.
   std::optional<FailureKind> press() {
     form_.clearLog();
-    return form_.clickFailure({"Cmd1"});
+    return form_.clickFailure(kCalculateButton);
   }
   std::vector<std::string> results() const {
     std::vector<std::string> texts;
@@ -82,9 +83,9 @@ TEST_P(CalculateTest, WritesTheFourResultsInOrderAndKeepsTheInputs) {
   EXPECT_EQ(window.results(), press.results);
   EXPECT_EQ(window.form().log(),
             (std::vector<std::string>{"Text Text4", "Text Text5", "Text Text6", "Text Text7"}));
-  EXPECT_EQ(window.form().text({"Text1"}), press.h);
-  EXPECT_EQ(window.form().text({"Text2"}), press.s);
-  EXPECT_EQ(window.form().text({"Text3"}), press.t);
+  EXPECT_EQ(window.form().text(kHeightInput), press.h);
+  EXPECT_EQ(window.form().text(kDistanceInput), press.s);
+  EXPECT_EQ(window.form().text(kTimeInput), press.t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, CalculateTest, testing::ValuesIn(kPresses),
@@ -143,7 +144,7 @@ TEST_P(FailingCalculateTest, ThrowsBeforeAnyResultBoxChanges) {
   EXPECT_EQ(window.press(), press.kind);
   EXPECT_EQ(window.results(), markers);
   EXPECT_TRUE(window.form().log().empty());
-  EXPECT_EQ(window.form().text({"Text3"}), press.t);
+  EXPECT_EQ(window.form().text(kTimeInput), press.t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailingCalculateTest, testing::ValuesIn(kFailingPresses),
@@ -153,9 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailingCalculateTest, testing::ValuesIn(kFail
 TEST(CalculateTest, KeepsTheLastMeasurementsAndResults) {
   const frame::FormDescription description = DescribeForm1();
   frame::FakeForm form(description);
-  form.setTextForTest({"Text1"}, "1.2");
-  form.setTextForTest({"Text2"}, "2");
-  form.setTextForTest({"Text3"}, "0.1");
+  form.setTextForTest(kHeightInput, "1.2");
+  form.setTextForTest(kDistanceInput, "2");
+  form.setTextForTest(kTimeInput, "0.1");
   Form1Values values;
   Cmd1_Click(form, values);
 

@@ -1,4 +1,4 @@
-#include "sidetoss/experiment_model.h"
+#include "experiment_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sidetoss/form1.h"
+#include "form1.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls.h"
 #include "frame/core/description_check.h"
 
 namespace sidetoss {
@@ -82,6 +83,38 @@ TEST(SidetossForm1Test, EnergyRowsBeginWithLookAlikeLetters) {
   };
   EXPECT_EQ(caption(15), "\xD0\x95   = mgh + ____   :");
   EXPECT_EQ(caption(14), "\x45   = ____   :");
+}
+
+// Each control that the code names by its role is a control of the form, of the kind and in the
+// container the role needs; a wrong name would send a command to another control or to none.
+TEST(SidetossForm1Test, NamedControlsAreTheFormsOwn) {
+  struct Named {
+    const ControlId& id;
+    Control kind;
+    const ControlId& container;
+  };
+  const ControlId form{};
+  const Named named[] = {
+      {kDataFrame, frame::FrameControl{}, form},
+      {kResultsFrame, frame::FrameControl{}, form},
+      {kButtonFrame, frame::FrameControl{}, form},
+      {kHeightInput, frame::TextBoxControl{}, kDataFrame},
+      {kDistanceInput, frame::TextBoxControl{}, kDataFrame},
+      {kTimeInput, frame::TextBoxControl{}, kDataFrame},
+      {kInitialSpeedOutput, frame::TextBoxControl{}, kResultsFrame},
+      {kFinalSpeedOutput, frame::TextBoxControl{}, kResultsFrame},
+      {kInitialEnergyOutput, frame::TextBoxControl{}, kResultsFrame},
+      {kFinalEnergyOutput, frame::TextBoxControl{}, kResultsFrame},
+      {kCalculateButton, frame::CommandButtonControl{}, kButtonFrame},
+      {kExitButton, frame::CommandButtonControl{}, kButtonFrame},
+  };
+  const frame::FormDescription description = DescribeForm1();
+  for (const Named& n : named) {
+    const Control* found = Find(description, n.id);
+    ASSERT_NE(found, nullptr) << n.id.toString();
+    EXPECT_EQ(found->index(), n.kind.index()) << n.id.toString();
+    EXPECT_EQ(frame::ContainerOf(*found), n.container) << n.id.toString();
+  }
 }
 
 // The window names the desktop entry that is installed for this program, so that a desktop's dock

@@ -1,13 +1,15 @@
-#include "uptoss/form1.h"
+#include "form1.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "controls.h"
 #include "frame/core/description_check.h"
 
 namespace uptoss {
@@ -39,6 +41,47 @@ TEST(Form1DescriptionTest, TabOrderHoldsEveryFocusableControlOnce) {
       EXPECT_EQ(inTabOrder.count(frame::IdOf(control).toString()), 1u)
           << frame::IdOf(control).toString();
     }
+  }
+}
+
+// Each control that the code names by its role is a control of the form, of the kind and in the
+// container the role needs; a wrong name would send a command to another control or to none.
+TEST(Form1DescriptionTest, NamedControlsAreTheFormsOwn) {
+  struct Named {
+    const ControlId& id;
+    Control kind;
+    const ControlId& container;
+  };
+  const ControlId form{};
+  const Named named[] = {
+      {kDataFrame, frame::FrameControl{}, form},
+      {kResultsFrame, frame::FrameControl{}, form},
+      {kButtonFrame, frame::FrameControl{}, form},
+      {kInitialSpeedInput, frame::TextBoxControl{}, kDataFrame},
+      {kTimeInput, frame::TextBoxControl{}, kDataFrame},
+      {kVelocityOutput, frame::TextBoxControl{}, kResultsFrame},
+      {kHeightOutput, frame::TextBoxControl{}, kResultsFrame},
+      {kStartButton, frame::CommandButtonControl{}, kButtonFrame},
+      {kExitButton, frame::CommandButtonControl{}, kButtonFrame},
+      {kHeightScene, frame::PictureBoxControl{}, form},
+      {kEnergyBars, frame::PictureBoxControl{}, form},
+      {kSpeedArrow, frame::ImageControl{}, kHeightScene},
+      {kGravityArrow, frame::ImageControl{}, kHeightScene},
+      {kBarCaptions, frame::LabelControl{}, kEnergyBars},
+      {kSpeedLetter, frame::LabelControl{}, kHeightScene},
+      {kGravityLetter, frame::LabelControl{}, kHeightScene},
+      {kSpeedSubscript, frame::LabelControl{}, kHeightScene},
+      {kSpeedBar, frame::LineControl{}, kHeightScene},
+      {kGravityBar, frame::LineControl{}, kHeightScene},
+  };
+  const frame::FormDescription description = DescribeForm1();
+  for (const Named& n : named) {
+    const auto found =
+        std::find_if(description.controls.begin(), description.controls.end(),
+                     [&n](const Control& control) { return frame::IdOf(control) == n.id; });
+    ASSERT_NE(found, description.controls.end()) << n.id.toString();
+    EXPECT_EQ(found->index(), n.kind.index()) << n.id.toString();
+    EXPECT_EQ(frame::ContainerOf(*found), n.container) << n.id.toString();
   }
 }
 

@@ -1,4 +1,4 @@
-#include "uptoss/start_command.h"
+#include "start_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "controls.h"
+#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
-#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {
@@ -38,17 +39,18 @@ class Window {
   frame::FakeForm& form() { return form_; }
   // Types the inputs and presses Start; gives the kind of failure that stopped it, if any.
   std::optional<frame::FailureKind> start(const std::string& V0, const std::string& t) {
-    form_.setTextForTest({"Text1"}, V0);
-    form_.setTextForTest({"Text4"}, t);
+    form_.setTextForTest(kInitialSpeedInput, V0);
+    form_.setTextForTest(kTimeInput, t);
     form_.clearLog();
-    return form_.clickFailure({"Cmd1"});
+    return form_.clickFailure(kStartButton);
   }
-  std::string text(const char* name) const { return form_.text({name}); }
-  const std::vector<CanvasOp>& pic1() { return form_.canvas({"Pic1"}).operations(); }
-  const std::vector<CanvasOp>& pic2() { return form_.canvas({"Pic2"}).operations(); }
+  std::string H() const { return form_.text(kHeightOutput); }
+  std::string V() const { return form_.text(kVelocityOutput); }
+  const std::vector<CanvasOp>& pic1() { return form_.canvas(kHeightScene).operations(); }
+  const std::vector<CanvasOp>& pic2() { return form_.canvas(kEnergyBars).operations(); }
   // What a screen reader hears about each canvas.
-  std::string pic1Description() const { return form_.accessibleDescription({"Pic1"}); }
-  std::string pic2Description() const { return form_.accessibleDescription({"Pic2"}); }
+  std::string pic1Description() const { return form_.accessibleDescription(kHeightScene); }
+  std::string pic2Description() const { return form_.accessibleDescription(kEnergyBars); }
 
  private:
   frame::FakeForm form_;
@@ -141,8 +143,8 @@ TEST_P(StartTest, ShowsHAndVAndDrawsBodyAndBars) {
   log.insert(log.end(), {"Text Text3", "Text Text2", "Describe Pic1", "Describe Pic2",
                          "Describe Pic2", "Describe Pic2"});
   EXPECT_EQ(window.form().log(), log);
-  EXPECT_EQ(window.text("Text3"), c.Text3);
-  EXPECT_EQ(window.text("Text2"), c.Text2);
+  EXPECT_EQ(window.H(), c.Text3);
+  EXPECT_EQ(window.V(), c.Text2);
   EXPECT_EQ(window.pic1(), HeightScene(c.bodyTop));
   EXPECT_EQ(window.pic2(), Bars(c.Ek, c.Ep, c.E));
   EXPECT_EQ(window.pic1Description(), c.pic1Description);
@@ -157,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, StartTest, testing::ValuesIn(kStarts),
 TEST(StartFailureTest, EnergyOverflowStopsAtTheFirstBar) {
   Window window;
   EXPECT_EQ(window.start("1e20", ""), frame::FailureKind::Overflow);
-  EXPECT_EQ(window.text("Text3"), "0");
-  EXPECT_EQ(window.text("Text2"), "1E+20");
+  EXPECT_EQ(window.H(), "0");
+  EXPECT_EQ(window.V(), "1E+20");
   EXPECT_EQ(window.pic1(), HeightScene(23));
   EXPECT_EQ(window.pic2(), kPic2ScaleOnly);
 }
@@ -171,8 +173,8 @@ TEST(StartFailureTest, HeightOverflowStopsBeforeText3) {
   std::vector<std::string> log = kShowDecorations;
   log.insert(log.end(), kWipeDescriptions.begin(), kWipeDescriptions.end());
   EXPECT_EQ(window.form().log(), log);
-  EXPECT_EQ(window.text("Text3"), "15");
-  EXPECT_EQ(window.text("Text2"), "10");
+  EXPECT_EQ(window.H(), "15");
+  EXPECT_EQ(window.V(), "10");
   EXPECT_EQ(window.pic1(), kPic1ScaleOnly);
   EXPECT_EQ(window.pic2(), kPic2ScaleOnly);
 }
@@ -226,9 +228,9 @@ TEST(StartAgainTest, LeavesNothingOfTheFirstDrawing) {
   pic2.insert(pic2.begin(), ScaleOp{0, 0, 18, 220});
   EXPECT_EQ(window.pic1(), pic1);
   EXPECT_EQ(window.pic2(), pic2);
-  EXPECT_EQ(window.text("Text3"), "-11.25");
-  EXPECT_EQ(window.text("Text2"), "-25");
-  EXPECT_TRUE(window.form().isVisible({"Image1"}));
+  EXPECT_EQ(window.H(), "-11.25");
+  EXPECT_EQ(window.V(), "-25");
+  EXPECT_TRUE(window.form().isVisible(kSpeedArrow));
 }
 
 }  // namespace

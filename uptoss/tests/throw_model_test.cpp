@@ -1,4 +1,4 @@
-#include "uptoss/throw_model.h"
+#include "throw_model.h"
 
 #include <gtest/gtest.h>
 

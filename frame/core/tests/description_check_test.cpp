@@ -5,7 +5,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace frame {
@@ -13,10 +12,10 @@ namespace {
 
 // A control of the kind with its name and its container, the rest as it comes.
 template <typename Kind>
-Control Make(ControlId id, ControlId container = {}) {
+Control Make(const ControlId& id, const ControlId& container = {}) {
   Kind control;
-  control.id = std::move(id);
-  control.container = std::move(container);
+  control.id = id;
+  control.container = container;
   return control;
 }
 

@@ -27,7 +27,7 @@ Picture Bar() {
 
 }  // namespace
 
-FormDescription TestForm(std::shared_ptr<HandlerLog> log) {
+FormDescription TestForm(const std::shared_ptr<HandlerLog>& log) {
   const ControlId form{};
   const ControlId frame1{"Frame1", 0};
   const ControlId pic1{"Pic1"};

@@ -31,6 +31,6 @@ struct HandlerLog {
 //
 // Tab order: Pic1, Pic2, Text1, Cmd2, Cmd1. Load logs "Load"; Cmd1 logs "Cmd1", writes "нажато"
 // into Text1 and then fails with an overflow; Cmd2 unloads the form.
-FormDescription TestForm(std::shared_ptr<HandlerLog> log);
+FormDescription TestForm(const std::shared_ptr<HandlerLog>& log);
 
 }  // namespace frame::qt::testing

@@ -15,18 +15,20 @@
 #include <utility>
 #include <vector>
 
+#include "controls.h"
 #include "dark_desktop.h"
+#include "form1.h"
 #include "frame/qt/loaded_form.h"
 #include "scaled_pictures.h"
 #include "shown_form.h"
-#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {
 
 using frame::ControlId;
 
-const std::array<const char*, 4> kResultBoxes = {"Text4", "Text5", "Text6", "Text7"};
+const std::array<ControlId, 4> kResultBoxes = {kInitialSpeedOutput, kFinalSpeedOutput,
+                                               kInitialEnergyOutput, kFinalEnergyOutput};
 
 const QColor kGreen(0, 128, 0);           // the drop shadows
 const QColor kLightGreen(152, 219, 130);  // the form
@@ -38,15 +40,15 @@ class Window : public frame::qt::ShownForm {
 
   // Types the three measurements and presses Calculate with the mouse.
   void calculate(const char* h, const char* s, const char* t) {
-    textBox({"Text1"})->setText(h);
-    textBox({"Text2"})->setText(s);
-    textBox({"Text3"})->setText(t);
-    click({"Cmd1"});
+    textBox(kHeightInput)->setText(h);
+    textBox(kDistanceInput)->setText(s);
+    textBox(kTimeInput)->setText(t);
+    click(kCalculateButton);
   }
   std::vector<std::string> results() const {
     std::vector<std::string> texts;
-    for (const char* box : kResultBoxes)
-      texts.push_back(textBox({box})->text().toStdString());
+    for (const ControlId& box : kResultBoxes)
+      texts.push_back(textBox(box)->text().toStdString());
     return texts;
   }
 };
@@ -68,8 +70,9 @@ TEST(SidetossWindowTest, OpensWithItsTitleAllBoxesEmptyAndEveryControlShown) {
     EXPECT_EQ(widget->parentWidget(), container.isForm() ? top : window.widget(container))
         << id.toString();
   }
-  for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"})
-    EXPECT_EQ(window.textBox({box})->text(), QString()) << box;
+  for (const ControlId& box : {kHeightInput, kDistanceInput, kTimeInput, kInitialSpeedOutput,
+                               kFinalSpeedOutput, kInitialEnergyOutput, kFinalEnergyOutput})
+    EXPECT_EQ(window.textBox(box)->text(), QString()) << box.toString();
   EXPECT_TRUE(window.errors().empty());
 }
 
@@ -161,7 +164,7 @@ TEST_P(FailingCalculateWindowTest, ReportsTheFailureAndLeavesTheResultsAndTheWin
   window.calculate(press.h, press.s, press.t);
   EXPECT_EQ(window.failures(), std::vector<frame::FailureKind>{press.kind});
   EXPECT_EQ(window.results(), before);
-  EXPECT_EQ(window.textBox({"Text3"})->text(), QString::fromUtf8(press.t));
+  EXPECT_EQ(window.textBox(kTimeInput)->text(), QString::fromUtf8(press.t));
   EXPECT_TRUE(window.loaded().window()->isVisible());
   EXPECT_FALSE(window.loaded().unloaded());
 
@@ -179,19 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
 // A screen reader calls each box by its row's caption and unit and each button by its caption.
 TEST(SidetossWindowTest, BoxesAndButtonsAreNamedForScreenReaders) {
   Window window;
-  const std::pair<const char*, const char*> names[] = {
-      {"Text1", "Высота h, м"},
-      {"Text2", "Горизонтальная дальность полета s, м"},
-      {"Text3", "Время полета t, с"},
-      {"Text4", "Начальная скорость тела V0, м/с"},
-      {"Text5", "Конечная скорость тела V, м/с"},
-      {"Text6", "Начальная механическая энергия E0, Дж/кг"},
-      {"Text7", "Конечная механическая энергия E, Дж/кг"},
-      {"Cmd1", "Считать"},
-      {"Cmd2", "Выход"},
+  const std::pair<ControlId, const char*> names[] = {
+      {kHeightInput, "Высота h, м"},
+      {kDistanceInput, "Горизонтальная дальность полета s, м"},
+      {kTimeInput, "Время полета t, с"},
+      {kInitialSpeedOutput, "Начальная скорость тела V0, м/с"},
+      {kFinalSpeedOutput, "Конечная скорость тела V, м/с"},
+      {kInitialEnergyOutput, "Начальная механическая энергия E0, Дж/кг"},
+      {kFinalEnergyOutput, "Конечная механическая энергия E, Дж/кг"},
+      {kCalculateButton, "Считать"},
+      {kExitButton, "Выход"},
   };
   for (const auto& [control, name] : names)
-    EXPECT_EQ(window.widget({control})->accessibleName(), QString(name)) << control;
+    EXPECT_EQ(window.widget(control)->accessibleName(), QString(name)) << control.toString();
 }
 
 // Run with a Russian system locale (see CMakeLists.txt): the results show the decimal comma,

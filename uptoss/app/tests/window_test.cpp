@@ -12,12 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "controls.h"
 #include "dark_desktop.h"
+#include "decorations.h"
+#include "form1.h"
 #include "frame/qt/loaded_form.h"
 #include "scaled_pictures.h"
 #include "shown_form.h"
-#include "uptoss/decorations.h"
-#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {
@@ -38,9 +39,9 @@ class Window : public frame::qt::ShownForm {
 
   // Types the inputs and presses Start with the mouse.
   void start(const char* V0, const char* t) {
-    textBox({"Text1"})->setText(V0);
-    textBox({"Text4"})->setText(t);
-    click({"Cmd1"});
+    textBox(kInitialSpeedInput)->setText(V0);
+    textBox(kTimeInput)->setText(t);
+    click(kStartButton);
   }
 };
 
@@ -91,13 +92,14 @@ TEST(FreshWindowTest, OpensWithTheDecorationsHiddenAndOnlyV0Typed) {
         ControlId{"Shape1"}, ControlId{"Shape2"}}) {
     EXPECT_TRUE(window.widget(shown)->isVisible()) << shown.toString();
   }
-  EXPECT_EQ(window.textBox({"Text1"})->text(), "20");
-  EXPECT_EQ(window.textBox({"Text1"})->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-  for (const char* empty : {"Text2", "Text3", "Text4"}) {
-    EXPECT_EQ(window.textBox({empty})->text(), QString()) << empty;
+  EXPECT_EQ(window.textBox(kInitialSpeedInput)->text(), "20");
+  EXPECT_EQ(window.textBox(kInitialSpeedInput)->alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  for (const ControlId& empty : {kVelocityOutput, kHeightOutput, kTimeInput}) {
+    EXPECT_EQ(window.textBox(empty)->text(), QString()) << empty.toString();
   }
-  EXPECT_EQ(CountPixels(window.pixels({"Pic1"}), kWhite),
-            window.pixels({"Pic1"}).width() * window.pixels({"Pic1"}).height());
+  EXPECT_EQ(CountPixels(window.pixels(kHeightScene), kWhite),
+            window.pixels(kHeightScene).width() * window.pixels(kHeightScene).height());
 }
 
 TEST(FreshWindowTest, TabVisitsTheControlsInOrderAndComesBack) {
@@ -131,15 +133,15 @@ TEST(FreshWindowTest, ButtonsLieAboveTheirShadows) {
 TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
   Window window;
   window.start("20", "");
-  EXPECT_EQ(window.textBox({"Text3"})->text(), "0");
-  EXPECT_EQ(window.textBox({"Text2"})->text(), "20");
+  EXPECT_EQ(window.textBox(kHeightOutput)->text(), "0");
+  EXPECT_EQ(window.textBox(kVelocityOutput)->text(), "20");
   for (const ControlId& decoration : Decorations()) {
     EXPECT_TRUE(window.loaded().widget(decoration)->isVisible()) << decoration.toString();
   }
 
   // Pic1 after Scale (-1, -5)-(15, 30) on 413 x 245 pixels: column (x + 1) * 413 / 16, row
   // (y + 5) * 245 / 35 = (y + 5) * 7, each floored.
-  const QImage pic1 = window.pixels({"Pic1"});
+  const QImage pic1 = window.pixels(kHeightScene);
   ASSERT_EQ(pic1.size(), QSize(413, 245));
   // The body, x from 7 to 8 and y from 23 to 25: columns 206.5 to 232.3, rows 196 to 210.
   EXPECT_EQ(RunInColumn(pic1, 219, kRed), std::pair(196, 210));  // x = 7.5: 219.4
@@ -152,7 +154,7 @@ TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
 
   // Pic2 after Scale (0, 0)-(18, 220) on 417 x 377 pixels: column x * 417 / 18, row
   // y * 377 / 220. The bottom edge y = 220 is row 377, just below the last row 376.
-  const QImage pic2 = window.pixels({"Pic2"});
+  const QImage pic2 = window.pixels(kEnergyBars);
   ASSERT_EQ(pic2.size(), QSize(417, 377));
   // Ek 200 and E 200 rise from the edge to y = 20: rows 34.3 to 376.
   const std::pair fullBar(34, 376);
@@ -171,7 +173,7 @@ TEST(StartedWindowTest, AtOnceStandsTheBodyOnTheGroundAndDrawsBars200_0_200) {
 TEST(StartedWindowTest, TheLetterGLiesAboveItsArrow) {
   Window window;
   window.start("20", "1");
-  const QImage pic1 = window.pixels({"Pic1"});
+  const QImage pic1 = window.pixels(kHeightScene);
   const QColor maroon(128, 0, 0);
   const int left = 4800 / 15, top = 1320 / 15;  // Label9 and the start of Line2
   EXPECT_EQ(pic1.pixelColor(left, top), maroon);
@@ -187,12 +189,12 @@ TEST(StartedWindowTest, TheLetterGLiesAboveItsArrow) {
 TEST(StartedWindowTest, After4_5sTheBodyIsOutOfSightAndEkFillsTheHeight) {
   Window window;
   window.start("20", "4.5");
-  EXPECT_EQ(window.textBox({"Text3"})->text(), "-11.25");
-  EXPECT_EQ(window.textBox({"Text2"})->text(), "-25");
-  EXPECT_EQ(CountPixels(window.pixels({"Pic1"}), kRed), 0);
+  EXPECT_EQ(window.textBox(kHeightOutput)->text(), "-11.25");
+  EXPECT_EQ(window.textBox(kVelocityOutput)->text(), "-25");
+  EXPECT_EQ(CountPixels(window.pixels(kHeightScene), kRed), 0);
 
   // Pic2 as at once: column x * 417 / 18, row y * 377 / 220, the bottom edge row 377.
-  const QImage pic2 = window.pixels({"Pic2"});
+  const QImage pic2 = window.pixels(kEnergyBars);
   ASSERT_EQ(pic2.size(), QSize(417, 377));
   // Ek 312.5 runs past the top: from -92.5 * 377 / 220 = -158.5, so every row 0 to 376.
   EXPECT_EQ(RunInColumn(pic2, 34, kDarkRed), std::pair(0, 376));  // x = 1.5: 34.75
@@ -209,45 +211,46 @@ TEST(StartedWindowTest, OverflowWritesTheTextsDrawsNoBarAndKeepsTheWindowWorking
   window.start("1e20", "");
   EXPECT_EQ(window.failures(), std::vector{frame::FailureKind::Overflow});
   EXPECT_TRUE(window.errors().empty());
-  EXPECT_EQ(window.textBox({"Text3"})->text(), "0");
-  EXPECT_EQ(window.textBox({"Text2"})->text(), "1E+20");
-  EXPECT_GT(CountPixels(window.pixels({"Pic1"}), kRed), 0);
-  const QImage pic2 = window.pixels({"Pic2"});
+  EXPECT_EQ(window.textBox(kHeightOutput)->text(), "0");
+  EXPECT_EQ(window.textBox(kVelocityOutput)->text(), "1E+20");
+  EXPECT_GT(CountPixels(window.pixels(kHeightScene), kRed), 0);
+  const QImage pic2 = window.pixels(kEnergyBars);
   for (const QColor& bar : {kDarkRed, kDarkBlue, kBlack})
     EXPECT_EQ(CountPixels(pic2, bar), 0);
 
   window.start("20", "1");
   EXPECT_EQ(window.failures().size(), 1u);
-  EXPECT_EQ(window.textBox({"Text3"})->text(), "15");
-  EXPECT_EQ(window.textBox({"Text2"})->text(), "10");
-  EXPECT_GT(CountPixels(window.pixels({"Pic2"}), kDarkRed), 0);
+  EXPECT_EQ(window.textBox(kHeightOutput)->text(), "15");
+  EXPECT_EQ(window.textBox(kVelocityOutput)->text(), "10");
+  EXPECT_GT(CountPixels(window.pixels(kEnergyBars), kDarkRed), 0);
 }
 
 // A screen reader calls each box by its row's caption and unit and each button by its caption;
 // the canvases tell what the last Start drew, with the numbers as the boxes show them.
 TEST(AccessibilityTest, ControlsAreNamedAndTheCanvasesDescribeTheLastStart) {
   Window window;
-  const std::pair<const char*, const char*> names[] = {
-      {"Text1", "Начальная скорость V0, м/с"},
-      {"Text4", "Время t, с"},
-      {"Text3", "Высота H, м"},
-      {"Text2", "Скорость V, м/с"},
-      {"Cmd1", "Пуск"},
-      {"Cmd2", "Выход"},
-      {"Pic1", "Тело и шкала высоты"},
-      {"Pic2", "Столбцы энергии"},
+  const std::pair<ControlId, const char*> names[] = {
+      {kInitialSpeedInput, "Начальная скорость V0, м/с"},
+      {kTimeInput, "Время t, с"},
+      {kHeightOutput, "Высота H, м"},
+      {kVelocityOutput, "Скорость V, м/с"},
+      {kStartButton, "Пуск"},
+      {kExitButton, "Выход"},
+      {kHeightScene, "Тело и шкала высоты"},
+      {kEnergyBars, "Столбцы энергии"},
   };
   for (const auto& [control, name] : names)
-    EXPECT_EQ(window.widget({control})->accessibleName(), QString(name)) << control;
+    EXPECT_EQ(window.widget(control)->accessibleName(), QString(name)) << control.toString();
   // The title bar is empty, so the window needs a name of its own.
   EXPECT_EQ(window.window()->accessibleName(), QString("Бросок тела вертикально вверх"));
   EXPECT_EQ(window.window()->windowTitle(), QString());
-  EXPECT_EQ(window.widget({"Pic1"})->accessibleDescription(), QString());
+  EXPECT_EQ(window.widget(kHeightScene)->accessibleDescription(), QString());
 
   window.start("20", "1.5");
-  EXPECT_EQ(window.widget({"Pic1"})->accessibleDescription(), QString("Тело на высоте 18.75 м"));
+  EXPECT_EQ(window.widget(kHeightScene)->accessibleDescription(),
+            QString("Тело на высоте 18.75 м"));
   EXPECT_EQ(
-      window.widget({"Pic2"})->accessibleDescription(),
+      window.widget(kEnergyBars)->accessibleDescription(),
       QString("Кинетическая энергия 12.5 Дж/кг, потенциальная 187.5 Дж/кг, полная 200 Дж/кг"));
 }
 

@@ -30,7 +30,6 @@ inline Font ButtonFont() {
   return TimesBoldItalic(18);
 }
 
-
 // The platform's own font or text colour, where a control keeps it.
 inline constexpr std::nullopt_t kPlatformDefault = std::nullopt;
 
