@@ -1,5 +1,5 @@
-#include "frame/web/run_program.h"
 #include "form1.h"
+#include "frame/web/run_program.h"
 
 int main() {
   return frame::web::RunProgram(uptoss::DescribeForm1());

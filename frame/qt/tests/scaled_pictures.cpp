@@ -27,7 +27,8 @@ std::array<double, 3> MeanColour(const QImage& image, const QRect& area) {
       total[2] += qBlue(pixel);
     }
   }
-  const double count = std::max<qsizetype>(1, qsizetype(inside.width()) * inside.height());
+  const auto count =
+      static_cast<double>(std::max<qsizetype>(1, qsizetype(inside.width()) * inside.height()));
   for (double& channel : total)
     channel /= count;
   return total;
