@@ -203,6 +203,13 @@ StartFailureGuard::~StartFailureGuard() {
   handlerBeforeGuard = nullptr;
 }
 
+void EndAfterEventLoop(int status) {
+  if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 bool DrawsOwnTitleBar() {
   return ownTitleBar;
 }
