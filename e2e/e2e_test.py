@@ -136,9 +136,9 @@ def check_message(checks, program, name, expected_text):
     program.xdotool("windowactivate", "--sync", box, check=False)
     program.settle(0.2)
     # A message box copies its title and text with Ctrl+C.
-    copied = program.copy_from_focused()
+    copied = program.copy_from_focused(box)
     checks.true(f"{name}: the message says {expected_text!r}", expected_text in copied, copied)
-    program.keys("Return")
+    program.keys("Return", window=box)
     program.settle(0.2)
     checks.equal(f"{name}: the message box closes", program.message_boxes(), [])
 

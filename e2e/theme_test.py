@@ -194,7 +194,7 @@ def run_program(checks, env, binary, name, title, reference, screenshots):
                     readable >= MESSAGE_GLYPH_PIXELS,
                     f"{readable} pixels of contrast {READABLE_CONTRAST}:1 or more")
         program.xdotool("windowactivate", "--sync", box, check=False)
-        program.keys("Return")
+        program.keys("Return", window=box)
     finally:
         program.stop()
 
