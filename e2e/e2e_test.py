@@ -3,43 +3,29 @@ private X session (Xvfb + openbox), typed into with the keyboard, clicked with t
 results copied out through the clipboard, their windows inspected through the X properties the
 window manager reads, and their pixels read back from the screen.
 
-    /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+    PYTHONPATH=tools /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
                                      [--launcher COMMAND]
 
 --launcher starts each program through a command, such as `wine` for the Windows programs.
 
-Expected results come from tools/generate-model-cases.py, the models worked out independently in
+Expected results come from tools/model_cases.py, the models worked out independently in
 Python. Exits 0 when every check passes; prints each failed check and exits 1 otherwise.
 """
 
 import argparse
-import importlib.util
 import os
 import shlex
 import sys
 import time
 import traceback
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from xdriver import CheckFailed, Program  # noqa: E402
-from xsession import XSession  # noqa: E402
+import model_cases
+from xdriver import CheckFailed, Program
+from xsession import XSession
 
 SCREEN = (1280, 1024)
 EXIT_WAIT = 5.0  # seconds
 PLACEMENT_TOLERANCE = 1  # pixel: twips and thirds round to whole pixels
-
-
-def load_oracle():
-    path = os.path.join(HERE, "..", "tools", "generate-model-cases.py")
-    found = importlib.util.spec_from_file_location("model_cases", path)
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-ORACLE = load_oracle()
 
 
 def at(left_twips, top_twips):
@@ -219,9 +205,9 @@ def run_uptoss(checks, session, binary, lang, screenshots, placement):
         checks.equal(f"{name}: V0 at start", program.copy_from(*UPTOSS_V0), "20")
 
         for V0, t, V0_read, t_read in UPTOSS_CASES:
-            expected = ORACLE.throw_row(V0_read, t_read)
+            expected = model_cases.throw_row(V0_read, t_read)
             uptoss_start(program, V0, t)
-            if ORACLE.OVERFLOW in expected[6:9]:
+            if model_cases.OVERFLOW in expected[6:9]:
                 # An energy beyond the single range: both texts are written and the height
                 # scene drawn before the energies fail.
                 check_message(checks, program, f"{name} energy overflow for V0 {V0!r}",
@@ -307,7 +293,7 @@ def run_sidetoss(checks, session, binary, lang, placement):
         for typed, read in SIDETOSS_CASES:
             if read is None:
                 continue
-            expected = ORACLE.experiment_row(*read)
+            expected = model_cases.experiment_row(*read)
             sidetoss_calculate(program, typed)
             checks.equal(f"{name}: results for {typed}", sidetoss_results(program),
                          [regional(text, lang) for text in expected[3:7]])

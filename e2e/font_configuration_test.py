@@ -10,7 +10,6 @@ pictures are compared.
     font_configuration_test.py --uptoss PATH --sidetoss PATH [--save DIR]
 """
 
-import argparse
 import os
 import shutil
 import signal
@@ -18,11 +17,9 @@ import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-from xdriver import CheckFailed, Program  # noqa: E402
-from xsession import XSession  # noqa: E402
+import arguments
+from xdriver import CheckFailed, Program
+from xsession import XSession
 
 SYSTEM_CONFIG = "/etc/fonts/fonts.conf"
 GRABS = 12  # over about 1.6 s: both phases of a cursor blinking once a second
@@ -103,13 +100,7 @@ def font_files_read(binary, env):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--save", help="a folder for the screenshots, as PNG")
-    args = parser.parse_args()
-    if args.save:
-        os.makedirs(args.save, exist_ok=True)
+    args = arguments.parse(arguments.parser(__doc__))
     failures = []
     with XSession() as session:
         for name, binary in (("uptoss", args.uptoss), ("sidetoss", args.sidetoss)):
@@ -127,11 +118,11 @@ def main():
                 finally:
                     program.stop()
                 shots[configuration] = (fresh, after)
-                if args.save:
+                if args.screenshots:
                     for state, images in zip(("fresh", "after"), (fresh, after)):
                         for i, image in enumerate(images.values()):
                             image.save_png(os.path.join(
-                                args.save, f"{name}-{configuration}-{state}-{i}.png"))
+                                args.screenshots, f"{name}-{configuration}-{state}-{i}.png"))
             if len(shots) < 2:
                 continue
             for i, state in enumerate(("fresh", "after the command")):

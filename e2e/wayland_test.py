@@ -3,7 +3,7 @@ Weston whose output is a window of a private X server (so that xdotool's clicks 
 it). The programs see only WAYLAND_DISPLAY; their Wayland requests are logged (WAYLAND_DEBUG=1)
 and read back.
 
-    /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+    PYTHONPATH=tools /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
 
 Checked: the window opens and names its desktop entry (xdg_toplevel.set_app_id); it is of fixed
 size (equal minimum and maximum sizes); its title bar has the close button only (Qt's own title
@@ -23,15 +23,12 @@ import time
 import traceback
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from e2e_test import (RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, Checks,  # noqa: E402
+from e2e_test import (RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, Checks,
                       check_uptoss_scene)
-from wayland_program import WaylandProgram  # noqa: E402
-from weston_session import WestonSession  # noqa: E402
-from xsession import XSession  # noqa: E402
-from xwd_image import Image, parse_xwd  # noqa: E402
+from wayland_program import WaylandProgram
+from weston_session import WestonSession
+from xsession import XSession
+from xwd_image import Image, parse_xwd
 
 NAVY = (0, 0, 128)  # the title bar the programs draw on Wayland
 BORDER, TITLE = 2, 24  # its border and title bar heights: the form's client area lies within

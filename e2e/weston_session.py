@@ -23,6 +23,8 @@ import subprocess
 import tempfile
 import time
 
+from private_session import PrivateSession
+
 SOCKET = "wayland-test"
 
 
@@ -30,39 +32,19 @@ class WestonError(RuntimeError):
     pass
 
 
-class WestonSession:
+class WestonSession(PrivateSession):
     def __init__(self, width=1280, height=1024, x_session=None):
+        super().__init__()
         self.width, self.height = width, height
         self.x_session = x_session
         self.pointer_outside = None
         self.client_env = None
-        self._weston = None
-        self._folder = None
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
+        self._log = None
 
     def _start(self):
-        self._folder = tempfile.TemporaryDirectory(prefix="weston-")
-        runtime = os.path.join(self._folder.name, "runtime")
-        os.mkdir(runtime, 0o700)
-        env = dict(self.x_session.env if self.x_session else os.environ)
-        for name in ("WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                     "XDG_SESSION_TYPE", "SESSION_MANAGER", "QT_WAYLAND_DECORATION",
-                     "QT_WAYLAND_DISABLE_WINDOWDECORATION"):
-            env.pop(name, None)
-        env.update(XDG_RUNTIME_DIR=runtime,
-                   XDG_CONFIG_HOME=os.path.join(self._folder.name, "config"),
-                   XDG_CACHE_HOME=os.path.join(self._folder.name, "cache"))
+        env = self.private_environment(self.x_session.env if self.x_session else os.environ,
+                                       "weston-")
+        runtime = env["XDG_RUNTIME_DIR"]
         backend = "x11-backend.so" if self.x_session else "headless-backend.so"
         if not self.x_session:
             env.pop("DISPLAY", None)
@@ -72,18 +54,20 @@ class WestonSession:
         # focus and cover the lower part of the window, the Exit button included.
         # No panel: its launchers would start programs on a stray click, and nothing checked
         # needs it. No fade-in of the desktop, no screen lock.
-        config = os.path.join(self._folder.name, "weston.ini")
+        config = os.path.join(self.folder, "weston.ini")
         with open(config, "w") as out:
             out.write("[core]\nidle-time=0\n\n[input-method]\npath=\n\n"
                       "[shell]\npanel-position=none\nstartup-animation=none\nlocking=false\n")
         if self.x_session:
             self._put_pointer_outside()
-        self._log = open(os.path.join(self._folder.name, "weston.log"), "w")
-        self._weston = subprocess.Popen(
+        self._log = open(os.path.join(self.folder, "weston.log"), "w")
+        # Weston's shell and keyboard helpers are its children, in its own session: they end
+        # with it.
+        self._weston = self.started(subprocess.Popen(
             ["weston", f"--config={config}", f"--backend={backend}", "--use-pixman",
              f"--socket={SOCKET}", f"--width={self.width}", f"--height={self.height}",
              "--idle-time=0", "--debug"],
-            env=env, stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True)
+            env=env, stdout=self._log, stderr=subprocess.STDOUT, start_new_session=True))
         self.client_env = dict(env)
         self.client_env.pop("DISPLAY", None)
         self.client_env["WAYLAND_DISPLAY"] = SOCKET
@@ -126,12 +110,12 @@ class WestonSession:
                               f"appeared, not at {self.pointer_outside} outside it")
 
     def log(self):
-        with open(os.path.join(self._folder.name, "weston.log")) as log:
+        with open(os.path.join(self.folder, "weston.log")) as log:
             return log.read()
 
     def screenshot_png(self):
         """The whole output as PNG bytes, through weston-screenshooter."""
-        folder = tempfile.mkdtemp(dir=self._folder.name)
+        folder = tempfile.mkdtemp(dir=self.folder)
         subprocess.run(["weston-screenshooter"], env=self.client_env, cwd=folder, timeout=20,
                        check=True, capture_output=True)
         names = os.listdir(folder)
@@ -140,18 +124,7 @@ class WestonSession:
         with open(os.path.join(folder, names[0]), "rb") as png:
             return png.read()
 
-    def stop(self):
-        if self._weston is not None and self._weston.poll() is None:
-            # Weston's shell and keyboard helpers are its children, in its own session: they end
-            # with it.
-            self._weston.terminate()
-            try:
-                self._weston.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self._weston.kill()
-                self._weston.wait()
-        self._weston = None
-        if self._folder is not None:
+    def stopped(self):
+        if self._log is not None:
             self._log.close()
-            self._folder.cleanup()
-            self._folder = None
+            self._log = None

@@ -4,7 +4,7 @@ Program Files, the Start-menu and desktop shortcuts under the programs' Russian 
 uninstaller's entry into the registry; the installed uptoss starts and ends with Выход; a silent
 uninstall then leaves the prefix's files and the registry as they were before the install.
 
-    /usr/bin/python3 e2e/windows_installer_test.py --setup energy-lessons-1.0-setup.exe
+    PYTHONPATH=tools /usr/bin/python3 e2e/windows_installer_test.py --setup energy-lessons-1.0-setup.exe
 """
 
 import argparse
@@ -16,12 +16,9 @@ import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from e2e_test import UPTOSS_EXIT, Checks, check_window  # noqa: E402
-from xdriver import Program  # noqa: E402
-from xsession import XSession  # noqa: E402
+from e2e_test import UPTOSS_EXIT, Checks, check_window
+from xdriver import Program
+from xsession import XSession
 
 INSTALL_DIR = "Program Files/Уроки энергии"
 INSTALLED_FILES = ["readme-ru.txt", "sidetoss.exe", "uninstall.exe", "uptoss.exe"]
