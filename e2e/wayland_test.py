@@ -3,7 +3,8 @@ Weston whose output is a window of a private X server (so that xdotool's clicks 
 it). The programs see only WAYLAND_DISPLAY; their Wayland requests are logged (WAYLAND_DEBUG=1)
 and read back.
 
-    PYTHONPATH=tools /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+    PYTHONPATH=tools /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH
+        [--screenshots DIR] [--step headless|input]...
 
 Checked: the window opens and names its desktop entry (xdg_toplevel.set_app_id); it is of fixed
 size (equal minimum and maximum sizes); its title bar has the close button only (Qt's own title
@@ -13,7 +14,6 @@ never asking to be maximised; nor does a drag on it, after which the buttons sti
 draws the throw; Exit ends the program with status 0.
 """
 
-import argparse
 import os
 import struct
 import subprocess
@@ -23,6 +23,7 @@ import time
 import traceback
 import zlib
 
+import arguments
 from e2e_test import (RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, Checks,
                       check_uptoss_scene)
 from wayland_program import WaylandProgram
@@ -305,24 +306,20 @@ class ExitWaiter:
             return None
 
 
+STEPS = ("headless", "input")
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--screenshots")
-    args = parser.parse_args()
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
+    args = arguments.parse(arguments.parser(__doc__, steps=STEPS))
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="wayland-test-") as work:
-        for title, step in (
-                ("headless", lambda: run_headless(
-                    checks, {"uptoss": args.uptoss, "sidetoss": args.sidetoss}, work,
-                    args.screenshots)),
-                ("with input", lambda: run_with_input(checks, args.uptoss, work,
-                                                      args.screenshots))):
+        for title in args.step or STEPS:
             try:
-                step()
+                if title == "headless":
+                    run_headless(checks, {"uptoss": args.uptoss, "sidetoss": args.sidetoss},
+                                 work, args.screenshots)
+                else:
+                    run_with_input(checks, args.uptoss, work, args.screenshots)
             except Exception as error:  # a step that cannot go on fails as a whole
                 checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
     return checks.summary()

@@ -112,13 +112,20 @@ class Program:
         title = self.title(str(window)) if window else None
         return f"{int(window):#x} ({title!r})" if title is not None else f"{int(window):#x}"
 
-    def check_pointer(self, x, y, window):
-        """The pointer is at (x, y) in window, and over it, not over another window in front."""
+    def check_pointer(self, x, y, window, seconds=2.0):
+        """Waits until the pointer is at (x, y) in window, then checks that it is over it, not
+        over another window in front."""
         left, top, _, _ = self.geometry(window)
-        location = dict(re.findall(r"(\w+)=(\d+)", self.xdotool("getmouselocation", "--shell")))
-        at = (int(location["X"]) - left, int(location["Y"]) - top)
-        if at != (x, y):
-            raise CheckFailed(f"the pointer is at {at} in the window, not at {(x, y)}")
+        deadline = time.monotonic() + seconds
+        while True:
+            location = dict(re.findall(r"(\w+)=(\d+)",
+                                       self.xdotool("getmouselocation", "--shell")))
+            at = (int(location["X"]) - left, int(location["Y"]) - top)
+            if at == (x, y):
+                break
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"the pointer is at {at} in the window, not at {(x, y)}")
+            time.sleep(0.02)
         under = int(location["WINDOW"])
         if under != self.frame_of(window):
             raise CheckFailed(f"the pointer at {(x, y)} in window {self.describe(window)} is over "
@@ -141,7 +148,9 @@ class Program:
     # --- the user's hands ----------------------------------------------------------------------
     def click(self, x, y, window=None):
         window = window or self.window
-        self.xdotool("mousemove", "--sync", "--window", window, str(x), str(y))
+        # Not --sync: it waits for a motion, and one to where the pointer already is never comes
+        # (xdotool gives up after about 15 s). check_pointer waits for the pointer instead.
+        self.xdotool("mousemove", "--window", window, str(x), str(y))
         self.check_pointer(x, y, window)
         self.xdotool("click", "1")
         self.settle()
