@@ -95,11 +95,18 @@ add_test(NAME wine_prefix_make
 set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows
                      TIMEOUT 300)
 
+# Where the lessons' controls lie, from their descriptions (e2e/control_places), for the scripts.
+add_test(NAME windows_control_places
+         COMMAND ${LESSON_WINE_RUN} wine $<TARGET_FILE:control_places> "Z:${LESSON_CONTROL_PLACES}")
+set_tests_properties(windows_control_places PROPERTIES FIXTURES_SETUP control_places
+                     FIXTURES_REQUIRED wine_prefix LABELS windows TIMEOUT 300)
+
 # lesson_add_wine_script_test(<name> <command...>): a test of the programs, run in a private prefix.
 function(lesson_add_wine_script_test name)
   add_test(NAME ${name} COMMAND ${LESSON_WINE_RUN} ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600 FIXTURES_REQUIRED wine_prefix
-                       ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1")
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600
+                       FIXTURES_REQUIRED "wine_prefix;control_places"
+                       ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1;LESSON_CONTROL_PLACES=${LESSON_CONTROL_PLACES}")
 endfunction()
 
 # Both programs import only DLLs every Windows has, open no console window and are stripped.

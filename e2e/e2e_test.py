@@ -21,55 +21,15 @@ import time
 import traceback
 
 import arguments
+import controls
 import model_cases
+from cases import SIDETOSS_CASES, UPTOSS_CASES, regional
+from checks import Checks
 from xdriver import CheckFailed, Program
 from xsession import XSession
 
 SCREEN = (1280, 1024)
-EXIT_WAIT = 5.0  # seconds
 PLACEMENT_TOLERANCE = 1  # pixel: twips and thirds round to whole pixels
-
-
-def at(left_twips, top_twips):
-    """A point of the client area, in pixels, from a place in twips."""
-    return (left_twips // 15, top_twips // 15)
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.count = 0
-
-    def summary(self):
-        """Prints every failure and the count; the exit status of a test script."""
-        for failure in self.failures:
-            print("FAILED:", failure)
-        print(f"{self.count} checks, {len(self.failures)} failed")
-        return 1 if self.failures else 0
-
-    def equal(self, what, actual, expected):
-        self.count += 1
-        if actual != expected:
-            self.failures.append(f"{what}: got {actual!r}, expected {expected!r}")
-
-    def exits_with_zero(self, what, program, since):
-        """The program ends with status 0. It should take well under a second; the time is
-        printed, and only a program that has not ended after EXIT_WAIT seconds fails, so that a
-        busy machine does not fail the test."""
-        status = program.wait_for_exit(EXIT_WAIT)
-        took = time.monotonic() - since
-        print(f"{what}: ended with status {status} after {took * 1000:.0f} ms")
-        self.equal(f"{what}: exit status", status, 0)
-
-    def true(self, what, condition, detail=""):
-        self.count += 1
-        if not condition:
-            self.failures.append(f"{what}{': ' + detail if detail else ''}")
-
-
-def regional(text, lang):
-    """A result text as the program shows it under the regional settings of lang."""
-    return text.replace(".", ",") if lang.startswith("ru_") else text
 
 
 # --- what both windows share -------------------------------------------------------------------
@@ -143,25 +103,15 @@ def check_exit(checks, name, start, close):
 
 # --- uptoss ------------------------------------------------------------------------------------
 
-UPTOSS_V0 = at(360 + 2760 + 500, 120 + 720 + 300)  # Text1
-UPTOSS_T = at(360 + 2760 + 500, 120 + 1560 + 300)  # Text4
-UPTOSS_V = at(360 + 2760 + 1600, 3360 + 840 + 300)  # Text2
-UPTOSS_H = at(360 + 2760 + 1600, 3360 + 1680 + 300)  # Text3
-UPTOSS_START = at(360 + 1200, 6840 + 300)  # Cmd1 "Пуск"
-UPTOSS_EXIT = at(360 + 1200, 6840 + 2160 + 300)  # Cmd2 "Выход"
+# Where the hand clicks, in pixels of the client area: so many twips into each control.
+UPTOSS_V0 = controls.point("uptoss", "Text1", 500, 300)
+UPTOSS_T = controls.point("uptoss", "Text4", 500, 300)
+UPTOSS_V = controls.point("uptoss", "Text2", 1600, 300)
+UPTOSS_H = controls.point("uptoss", "Text3", 1600, 300)
+UPTOSS_START = controls.point("uptoss", "Cmd1", 1200, 300)  # "Пуск"
+UPTOSS_EXIT = controls.point("uptoss", "Cmd2", 1200, 300)  # "Выход"
 # Label6, the transparent caption in the buttons' frame: (left, top, width, height) in pixels.
-UPTOSS_CAPTION = (*at(360 + 120, 6840 + 800), 2295 // 15, 1575 // 15)
-
-# (V0 typed, t typed, V0 as read, t as read): a text box reads as far as the number goes.
-UPTOSS_CASES = [
-    ("20", "1.5", "20", "1.5"),
-    ("20", "1.2345", "20", "1.2345"),
-    ("20", "0.123456789", "20", "0.123456789"),
-    ("20", "2,5", "20", "2"),
-    ("-0.9", "0.5363", "-0.9", "0.5363"),
-    ("+2.30484E+22", "4.9962e-13", "+2.30484E+22", "4.9962e-13"),
-    ("1e20", "3", "1e20", "3"),
-]
+UPTOSS_CAPTION = controls.rectangle("uptoss", "Label6")
 
 # Pixel colours of the Start command's drawing.
 RED = (255, 0, 0)
@@ -271,25 +221,13 @@ def run_uptoss(checks, session, binary, lang, screenshots, placement, part):
 
 # --- sidetoss ----------------------------------------------------------------------------------
 
-SIDETOSS_INPUTS = [at(200 + 7080 + 900, 120 + row + 300) for row in (600, 1320, 2040)]
-SIDETOSS_RESULTS = [at(200 + 7080 + 2500, 3480 + 600 + 300),  # Text4 V0
-                    at(200 + 7080 + 2500, 3480 + 1320 + 300),  # Text5 V
-                    at(200 + 3720 + 2500, 3480 + 2520 + 300),  # Text6 E0
-                    at(200 + 3720 + 2500, 3480 + 3480 + 300)]  # Text7 E
-SIDETOSS_CALCULATE = at(11520 + 1200, 360 + 300)  # Cmd1 "Считать"
-SIDETOSS_EXIT = at(11520 + 1200, 360 + 2280 + 300)  # Cmd2 "Выход"
+SIDETOSS_INPUTS = [controls.point("sidetoss", box, 900, 300)  # h, s, t
+                   for box in ("Text1", "Text2", "Text3")]
+SIDETOSS_RESULTS = [controls.point("sidetoss", box, 2500, 300)  # V0, V, E0, E
+                    for box in ("Text4", "Text5", "Text6", "Text7")]
+SIDETOSS_CALCULATE = controls.point("sidetoss", "Cmd1", 1200, 300)  # "Считать"
+SIDETOSS_EXIT = controls.point("sidetoss", "Cmd2", 1200, 300)  # "Выход"
 SIDETOSS_TITLE = "Закон сохранения энергии: эксперимент"
-
-# (typed h, s, t), (as read h, s, t)
-SIDETOSS_CASES = [
-    (("1", "1", "1"), ("1", "1", "1")),
-    (("1.2", "2", "0.5"), ("1.2", "2", "0.5")),
-    (("1,2", "2", "0.5"), ("1", "2", "0.5")),
-    (("0.85", "1.73", "0.42"), ("0.85", "1.73", "0.42")),
-    (("2.3541E-2", ".038101", "8290"), ("2.3541E-2", ".038101", "8290")),
-    (("", "2", ""), None),  # an empty t reads 0: division by zero, checked below
-]
-
 
 def sidetoss_calculate(program, texts):
     for place, text in zip(SIDETOSS_INPUTS, texts):

@@ -18,6 +18,7 @@ import sys
 import time
 
 import arguments
+from e2e_test import SIDETOSS_CALCULATE, SIDETOSS_INPUTS, UPTOSS_START, UPTOSS_T
 from xdriver import CheckFailed, Program
 from xsession import XSession
 
@@ -26,19 +27,15 @@ GRABS = 12  # over about 1.6 s: both phases of a cursor blinking once a second
 GRAB_PAUSE = 0.13
 
 
-def at(left_twips, top_twips):
-    return (left_twips // 15, top_twips // 15)
-
-
 def uptoss_command(program):
-    program.type_into(*at(360 + 2760 + 500, 120 + 1560 + 300), "1.5")  # Text4, t
-    program.click(*at(360 + 1200, 6840 + 300))  # Start
+    program.type_into(*UPTOSS_T, "1.5")
+    program.click(*UPTOSS_START)
 
 
 def sidetoss_command(program):
-    for row, text in zip((600, 1320, 2040), ("1.2", "2", "0.5")):  # h, s, t
-        program.type_into(*at(200 + 7080 + 900, 120 + row + 300), text)
-    program.click(*at(11520 + 1200, 360 + 300))  # Calculate
+    for place, text in zip(SIDETOSS_INPUTS, ("1.2", "2", "0.5")):  # h, s, t
+        program.type_into(*place, text)
+    program.click(*SIDETOSS_CALCULATE)
 
 
 COMMANDS = {"uptoss": uptoss_command, "sidetoss": sidetoss_command}

@@ -19,6 +19,7 @@ import sys
 import time
 
 import arguments
+import controls
 from xwd_image import grab_window
 from xsession import XSession
 
@@ -75,8 +76,8 @@ CAPTIONS = {
 
 # uptoss, in logical pixels: Text4 (t), the Start button, and the drawing areas of the two
 # picture boxes (Pic1 inside its two-pixel border, Pic2 without one).
-TEXT4 = ((360 + 2760 + 487) / 15, (120 + 1560 + 307) / 15)
-START = ((360 + 1200) / 15, (6840 + 300) / 15)
+TEXT4 = controls.logical_point("uptoss", "Text4", 487, 307)  # its middle
+START = controls.logical_point("uptoss", "Cmd1", 1200, 300)
 PIC1 = (562, 26, 413, 245)
 PIC2 = (560, 272, 417, 377)
 
