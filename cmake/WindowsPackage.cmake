@@ -105,11 +105,18 @@ add_test(NAME wine_prefix_make
 set_tests_properties(wine_prefix_make PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows
                      TIMEOUT 300)
 
+# Where the lessons' controls lie, from their descriptions (e2e/control_places), for the scripts.
+add_test(NAME windows_control_places
+         COMMAND ${LESSON_WINE_RUN} wine $<TARGET_FILE:control_places> "Z:${LESSON_CONTROL_PLACES}")
+set_tests_properties(windows_control_places PROPERTIES FIXTURES_SETUP control_places
+                     FIXTURES_REQUIRED wine_prefix LABELS windows TIMEOUT 300)
+
 # lesson_add_wine_script_test(<name> <command...>): a test of the programs, run in a private prefix.
 function(lesson_add_wine_script_test name)
   add_test(NAME ${name} COMMAND ${LESSON_WINE_RUN} ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600 FIXTURES_REQUIRED wine_prefix
-                       ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1")
+  set_tests_properties(${name} PROPERTIES LABELS windows TIMEOUT 600
+                       FIXTURES_REQUIRED "wine_prefix;control_places"
+                       ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1;LESSON_CONTROL_PLACES=${LESSON_CONTROL_PLACES}")
 endfunction()
 
 # Both programs import only DLLs every Windows has, open no console window and are stripped.
@@ -121,7 +128,9 @@ set_tests_properties(windows_binaries PROPERTIES LABELS windows)
 # The end-to-end steps of e2e/e2e_test.py that Wine can show, each in a session and prefix of its
 # own, so that ctest runs them side by side. Where a window opens is printed, not checked: the
 # program places it by the frame Windows would draw (Wine's), and openbox draws its own.
-foreach(step uptoss-C uptoss-ru sidetoss-C sidetoss-ru closing-by-window-manager)
+foreach(step uptoss-C-1 uptoss-C-2 uptoss-C-3 uptoss-ru-1 uptoss-ru-2 uptoss-ru-3
+             sidetoss-C-1 sidetoss-C-2 sidetoss-C-3 sidetoss-ru-1 sidetoss-ru-2 sidetoss-ru-3
+             closing-by-window-manager)
   lesson_add_wine_script_test(windows_e2e_${step}
     ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/e2e_test.py"
     --launcher wine --placement printed

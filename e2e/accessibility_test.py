@@ -1,6 +1,6 @@
 """Both programs as a screen reader meets them, through the real accessibility bus (AT-SPI).
 
-    /usr/bin/python3 e2e/accessibility_test.py --uptoss PATH --sidetoss PATH
+    PYTHONPATH=tools /usr/bin/python3 e2e/accessibility_test.py --uptoss PATH --sidetoss PATH
 
 For each program: a private X session (Xvfb + openbox), a private D-Bus session bus with the
 AT-SPI bus launcher on it, and the real binary with Qt's accessibility bridge switched on. A probe
@@ -24,8 +24,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from xsession import XSession  # noqa: E402
+import arguments
+from xsession import XSession
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PR_SET_CHILD_SUBREAPER = 36
@@ -384,12 +384,10 @@ def check_program(program, path):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--uptoss")
-    parser.add_argument("--sidetoss")
+    parser = arguments.parser(__doc__, programs_required=False)
     parser.add_argument("--probe", choices=sorted(PROGRAMS), help=argparse.SUPPRESS)
     parser.add_argument("--pid", type=int, help=argparse.SUPPRESS)
-    args = parser.parse_args()
+    args = arguments.parse(parser)
 
     if args.probe:
         checks = probe(args.probe, args.pid)

@@ -3,85 +3,33 @@ private X session (Xvfb + openbox), typed into with the keyboard, clicked with t
 results copied out through the clipboard, their windows inspected through the X properties the
 window manager reads, and their pixels read back from the screen.
 
-    /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
-                                     [--launcher COMMAND]
+    PYTHONPATH=tools /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH
+        [--screenshots DIR] [--launcher COMMAND] [--placement printed] [--step NAME]...
 
 --launcher starts each program through a command, such as `wine` for the Windows programs.
+--step runs one step only (uptoss-C-1, ..., closing; --help names them all); ctest runs each
+step as a test of its own, side by side.
 
-Expected results come from tools/generate-model-cases.py, the models worked out independently in
+Expected results come from tools/model_cases.py, the models worked out independently in
 Python. Exits 0 when every check passes; prints each failed check and exits 1 otherwise.
 """
 
-import argparse
-import importlib.util
 import os
 import shlex
 import sys
 import time
 import traceback
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from xdriver import CheckFailed, Program  # noqa: E402
-from xsession import XSession  # noqa: E402
+import arguments
+import controls
+import model_cases
+from cases import SIDETOSS_CASES, UPTOSS_CASES, regional
+from checks import Checks
+from xdriver import CheckFailed, Program
+from xsession import XSession
 
 SCREEN = (1280, 1024)
-EXIT_WAIT = 5.0  # seconds
 PLACEMENT_TOLERANCE = 1  # pixel: twips and thirds round to whole pixels
-
-
-def load_oracle():
-    path = os.path.join(HERE, "..", "tools", "generate-model-cases.py")
-    found = importlib.util.spec_from_file_location("model_cases", path)
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-ORACLE = load_oracle()
-
-
-def at(left_twips, top_twips):
-    """A point of the client area, in pixels, from a place in twips."""
-    return (left_twips // 15, top_twips // 15)
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.count = 0
-
-    def summary(self):
-        """Prints every failure and the count; the exit status of a test script."""
-        for failure in self.failures:
-            print("FAILED:", failure)
-        print(f"{self.count} checks, {len(self.failures)} failed")
-        return 1 if self.failures else 0
-
-    def equal(self, what, actual, expected):
-        self.count += 1
-        if actual != expected:
-            self.failures.append(f"{what}: got {actual!r}, expected {expected!r}")
-
-    def exits_with_zero(self, what, program, since):
-        """The program ends with status 0. It should take well under a second; the time is
-        printed, and only a program that has not ended after EXIT_WAIT seconds fails, so that a
-        busy machine does not fail the test."""
-        status = program.wait_for_exit(EXIT_WAIT)
-        took = time.monotonic() - since
-        print(f"{what}: ended with status {status} after {took * 1000:.0f} ms")
-        self.equal(f"{what}: exit status", status, 0)
-
-    def true(self, what, condition, detail=""):
-        self.count += 1
-        if not condition:
-            self.failures.append(f"{what}{': ' + detail if detail else ''}")
-
-
-def regional(text, lang):
-    """A result text as the program shows it under the regional settings of lang."""
-    return text.replace(".", ",") if lang.startswith("ru_") else text
 
 
 # --- what both windows share -------------------------------------------------------------------
@@ -136,9 +84,9 @@ def check_message(checks, program, name, expected_text):
     program.xdotool("windowactivate", "--sync", box, check=False)
     program.settle(0.2)
     # A message box copies its title and text with Ctrl+C.
-    copied = program.copy_from_focused()
+    copied = program.copy_from_focused(box)
     checks.true(f"{name}: the message says {expected_text!r}", expected_text in copied, copied)
-    program.keys("Return")
+    program.keys("Return", window=box)
     program.settle(0.2)
     checks.equal(f"{name}: the message box closes", program.message_boxes(), [])
 
@@ -155,25 +103,15 @@ def check_exit(checks, name, start, close):
 
 # --- uptoss ------------------------------------------------------------------------------------
 
-UPTOSS_V0 = at(360 + 2760 + 500, 120 + 720 + 300)  # Text1
-UPTOSS_T = at(360 + 2760 + 500, 120 + 1560 + 300)  # Text4
-UPTOSS_V = at(360 + 2760 + 1600, 3360 + 840 + 300)  # Text2
-UPTOSS_H = at(360 + 2760 + 1600, 3360 + 1680 + 300)  # Text3
-UPTOSS_START = at(360 + 1200, 6840 + 300)  # Cmd1 "Пуск"
-UPTOSS_EXIT = at(360 + 1200, 6840 + 2160 + 300)  # Cmd2 "Выход"
+# Where the hand clicks, in pixels of the client area: so many twips into each control.
+UPTOSS_V0 = controls.point("uptoss", "Text1", 500, 300)
+UPTOSS_T = controls.point("uptoss", "Text4", 500, 300)
+UPTOSS_V = controls.point("uptoss", "Text2", 1600, 300)
+UPTOSS_H = controls.point("uptoss", "Text3", 1600, 300)
+UPTOSS_START = controls.point("uptoss", "Cmd1", 1200, 300)  # "Пуск"
+UPTOSS_EXIT = controls.point("uptoss", "Cmd2", 1200, 300)  # "Выход"
 # Label6, the transparent caption in the buttons' frame: (left, top, width, height) in pixels.
-UPTOSS_CAPTION = (*at(360 + 120, 6840 + 800), 2295 // 15, 1575 // 15)
-
-# (V0 typed, t typed, V0 as read, t as read): a text box reads as far as the number goes.
-UPTOSS_CASES = [
-    ("20", "1.5", "20", "1.5"),
-    ("20", "1.2345", "20", "1.2345"),
-    ("20", "0.123456789", "20", "0.123456789"),
-    ("20", "2,5", "20", "2"),
-    ("-0.9", "0.5363", "-0.9", "0.5363"),
-    ("+2.30484E+22", "4.9962e-13", "+2.30484E+22", "4.9962e-13"),
-    ("1e20", "3", "1e20", "3"),
-]
+UPTOSS_CAPTION = controls.rectangle("uptoss", "Label6")
 
 # Pixel colours of the Start command's drawing.
 RED = (255, 0, 0)
@@ -210,83 +148,86 @@ def check_uptoss_scene(checks, image, lang):
                      (272 + top_row, 272 + 376))
 
 
-def run_uptoss(checks, session, binary, lang, screenshots, placement):
+def check_uptoss_cases(checks, program, name, lang, cases):
+    for V0, t, V0_read, t_read in cases:
+        expected = model_cases.throw_row(V0_read, t_read)
+        uptoss_start(program, V0, t)
+        if model_cases.OVERFLOW in expected[6:9]:
+            # An energy beyond the single range: both texts are written and the height
+            # scene drawn before the energies fail.
+            check_message(checks, program, f"{name} energy overflow for V0 {V0!r}",
+                          "Переполнение: результат слишком велик")
+        checks.equal(f"{name}: H for V0 {V0!r}, t {t!r}", program.copy_from(*UPTOSS_H),
+                     regional(expected[2], lang))
+        checks.equal(f"{name}: V for V0 {V0!r}, t {t!r}", program.copy_from(*UPTOSS_V),
+                     regional(expected[3], lang))
+
+
+# uptoss's checks in three parts, each with a window of its own, so that ctest runs them side by
+# side: the window and the first cases; the other cases, then the picture; the overflow of H and
+# Exit.
+UPTOSS_PARTS = (1, 2, 3)
+UPTOSS_FIRST_CASES = 4  # the cases of part 1; part 2 has the rest
+
+
+def run_uptoss(checks, session, binary, lang, screenshots, placement, part):
     name = f"uptoss [{lang}]"
     program = Program(session, binary, lang)
     try:
-        check_window(checks, program, name, " ", (994, 682), placement)
-        caption = program.screenshot().crop(*UPTOSS_CAPTION)
-        checks.equal(f"{name}: V0 at start", program.copy_from(*UPTOSS_V0), "20")
-
-        for V0, t, V0_read, t_read in UPTOSS_CASES:
-            expected = ORACLE.throw_row(V0_read, t_read)
-            uptoss_start(program, V0, t)
-            if ORACLE.OVERFLOW in expected[6:9]:
-                # An energy beyond the single range: both texts are written and the height
-                # scene drawn before the energies fail.
-                check_message(checks, program, f"{name} energy overflow for V0 {V0!r}",
-                              "Переполнение: результат слишком велик")
-            checks.equal(f"{name}: H for V0 {V0!r}, t {t!r}", program.copy_from(*UPTOSS_H),
-                         regional(expected[2], lang))
-            checks.equal(f"{name}: V for V0 {V0!r}, t {t!r}", program.copy_from(*UPTOSS_V),
-                         regional(expected[3], lang))
-
-        uptoss_start(program, "20", "1.5")
-        program.xdotool("mousemove", "0", "0")  # no pointer over the drawing
-        image = program.screenshot()
-        deadline = time.monotonic() + 3  # the repaint may lag on a busy machine
-        while image.pixel(562 + 219, 26 + 70) != RED and time.monotonic() < deadline:
-            time.sleep(0.1)
+        if part == 1:
+            check_window(checks, program, name, " ", (994, 682), placement)
+            checks.equal(f"{name}: V0 at start", program.copy_from(*UPTOSS_V0), "20")
+            check_uptoss_cases(checks, program, name, lang, UPTOSS_CASES[:UPTOSS_FIRST_CASES])
+        elif part == 2:
+            caption = program.screenshot().crop(*UPTOSS_CAPTION)
+            check_uptoss_cases(checks, program, name, lang, UPTOSS_CASES[UPTOSS_FIRST_CASES:])
+            uptoss_start(program, "20", "1.5")
+            program.xdotool("mousemove", "0", "0")  # no pointer over the drawing
             image = program.screenshot()
-        if screenshots:
-            image.save_png(os.path.join(screenshots, f"uptoss-{lang}.png"))
-        check_uptoss_scene(checks, image, lang)
-        # A transparent label is painted over its parent's background each time: the caption
-        # looks the same after the Starts as before them (no glyphs painted over old ones).
-        after = image.crop(*UPTOSS_CAPTION)
-        differing = sum(after.rgb[i:i + 3] != caption.rgb[i:i + 3]
-                        for i in range(0, len(after.rgb), 3))
-        checks.true(f"{name}: the caption after the Starts as before", differing == 0,
-                    f"{differing} pixels differ")
+            deadline = time.monotonic() + 3  # the repaint may lag on a busy machine
+            while image.pixel(562 + 219, 26 + 70) != RED and time.monotonic() < deadline:
+                time.sleep(0.1)
+                image = program.screenshot()
+            if screenshots:
+                image.save_png(os.path.join(screenshots, f"uptoss-{lang}.png"))
+            check_uptoss_scene(checks, image, lang)
+            # A transparent label is painted over its parent's background each time: the caption
+            # looks the same after the Starts as before them (no glyphs painted over old ones).
+            after = image.crop(*UPTOSS_CAPTION)
+            differing = sum(after.rgb[i:i + 3] != caption.rgb[i:i + 3]
+                            for i in range(0, len(after.rgb), 3))
+            checks.true(f"{name}: the caption after the Starts as before", differing == 0,
+                        f"{differing} pixels differ")
+        else:
+            # An H beyond the single range: the message, and the boxes keep the last results.
+            uptoss_start(program, "20", "1.5")
+            before = (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V))
+            uptoss_start(program, "20", "1e200")
+            check_message(checks, program, f"{name} H overflow",
+                          "Переполнение: результат слишком велик")
+            checks.equal(f"{name}: boxes after the overflow",
+                         (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V)), before)
+            checks.true(f"{name}: still running after the overflow",
+                        program.process.poll() is None)
+            uptoss_start(program, "20", "3")
+            checks.equal(f"{name}: usable after the overflow", program.copy_from(*UPTOSS_H), "15")
 
-        # An H beyond the single range: the message, and the boxes keep the last results.
-        before = (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V))
-        uptoss_start(program, "20", "1e200")
-        check_message(checks, program, f"{name} H overflow", "Переполнение: результат слишком велик")
-        checks.equal(f"{name}: boxes after the overflow",
-                     (program.copy_from(*UPTOSS_H), program.copy_from(*UPTOSS_V)), before)
-        checks.true(f"{name}: still running after the overflow", program.process.poll() is None)
-        uptoss_start(program, "20", "3")
-        checks.equal(f"{name}: usable after the overflow", program.copy_from(*UPTOSS_H), "15")
-
-        since = time.monotonic()
-        program.click(*UPTOSS_EXIT)
-        checks.exits_with_zero(f"{name}: Выход", program, since)
+            since = time.monotonic()
+            program.click(*UPTOSS_EXIT)
+            checks.exits_with_zero(f"{name}: Выход", program, since)
     finally:
         program.stop()
 
 
 # --- sidetoss ----------------------------------------------------------------------------------
 
-SIDETOSS_INPUTS = [at(200 + 7080 + 900, 120 + row + 300) for row in (600, 1320, 2040)]
-SIDETOSS_RESULTS = [at(200 + 7080 + 2500, 3480 + 600 + 300),  # Text4 V0
-                    at(200 + 7080 + 2500, 3480 + 1320 + 300),  # Text5 V
-                    at(200 + 3720 + 2500, 3480 + 2520 + 300),  # Text6 E0
-                    at(200 + 3720 + 2500, 3480 + 3480 + 300)]  # Text7 E
-SIDETOSS_CALCULATE = at(11520 + 1200, 360 + 300)  # Cmd1 "Считать"
-SIDETOSS_EXIT = at(11520 + 1200, 360 + 2280 + 300)  # Cmd2 "Выход"
+SIDETOSS_INPUTS = [controls.point("sidetoss", box, 900, 300)  # h, s, t
+                   for box in ("Text1", "Text2", "Text3")]
+SIDETOSS_RESULTS = [controls.point("sidetoss", box, 2500, 300)  # V0, V, E0, E
+                    for box in ("Text4", "Text5", "Text6", "Text7")]
+SIDETOSS_CALCULATE = controls.point("sidetoss", "Cmd1", 1200, 300)  # "Считать"
+SIDETOSS_EXIT = controls.point("sidetoss", "Cmd2", 1200, 300)  # "Выход"
 SIDETOSS_TITLE = "Закон сохранения энергии: эксперимент"
-
-# (typed h, s, t), (as read h, s, t)
-SIDETOSS_CASES = [
-    (("1", "1", "1"), ("1", "1", "1")),
-    (("1.2", "2", "0.5"), ("1.2", "2", "0.5")),
-    (("1,2", "2", "0.5"), ("1", "2", "0.5")),
-    (("0.85", "1.73", "0.42"), ("0.85", "1.73", "0.42")),
-    (("2.3541E-2", ".038101", "8290"), ("2.3541E-2", ".038101", "8290")),
-    (("", "2", ""), None),  # an empty t reads 0: division by zero, checked below
-]
-
 
 def sidetoss_calculate(program, texts):
     for place, text in zip(SIDETOSS_INPUTS, texts):
@@ -299,19 +240,31 @@ def sidetoss_results(program):
     return [program.copy_from(*place) for place in SIDETOSS_RESULTS]
 
 
-def run_sidetoss(checks, session, binary, lang, placement):
+# sidetoss's checks in three parts, each with a window of its own: the window and the first cases;
+# the other cases; the division by zero and Exit.
+SIDETOSS_PARTS = (1, 2, 3)
+SIDETOSS_FIRST_CASES = 3  # the cases of part 1; part 2 has the rest
+
+
+def run_sidetoss(checks, session, binary, lang, placement, part):
     name = f"sidetoss [{lang}]"
     program = Program(session, binary, lang)
     try:
-        check_window(checks, program, name, SIDETOSS_TITLE, (960, 578), placement)
-        for typed, read in SIDETOSS_CASES:
-            if read is None:
-                continue
-            expected = ORACLE.experiment_row(*read)
-            sidetoss_calculate(program, typed)
-            checks.equal(f"{name}: results for {typed}", sidetoss_results(program),
-                         [regional(text, lang) for text in expected[3:7]])
+        if part == 1:
+            check_window(checks, program, name, SIDETOSS_TITLE, (960, 578), placement)
+        if part in (1, 2):
+            for typed, read in (SIDETOSS_CASES[:SIDETOSS_FIRST_CASES] if part == 1
+                                else SIDETOSS_CASES[SIDETOSS_FIRST_CASES:]):
+                if read is None:
+                    continue
+                expected = model_cases.experiment_row(*read)
+                sidetoss_calculate(program, typed)
+                checks.equal(f"{name}: results for {typed}", sidetoss_results(program),
+                             [regional(text, lang) for text in expected[3:7]])
+            return
 
+        # The results of the last case are shown when the division by zero comes.
+        sidetoss_calculate(program, [typed for typed, read in SIDETOSS_CASES if read][-1])
         before = sidetoss_results(program)
         sidetoss_calculate(program, ("2", "2", "0"))
         check_message(checks, program, f"{name} division by zero",
@@ -346,52 +299,49 @@ def run_closing(checks, session, binaries, destroyed=True):
                        lambda p: p.xdotool("windowclose", p.window))
 
 
+def steps(checks, uptoss, sidetoss, screenshots, placement):
+    """Every step, by name, as a function of the X session it runs in."""
+    found = {}
+    for short, lang in (("C", "C.UTF-8"), ("ru", "ru_RU.UTF-8")):
+        for part in UPTOSS_PARTS:
+            found[f"uptoss-{short}-{part}"] = (
+                lambda s, lang=lang, part=part: run_uptoss(checks, s, uptoss, lang, screenshots,
+                                                           placement, part))
+        for part in SIDETOSS_PARTS:
+            found[f"sidetoss-{short}-{part}"] = (
+                lambda s, lang=lang, part=part: run_sidetoss(checks, s, sidetoss, lang, placement,
+                                                             part))
+    programs = {"uptoss": uptoss, "sidetoss": sidetoss}
+    found["closing"] = lambda s: run_closing(checks, s, programs)
+    found["closing-by-window-manager"] = lambda s: run_closing(checks, s, programs,
+                                                               destroyed=False)
+    return found
+
+
+STEPS = list(steps(None, None, None, None, None))
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--screenshots", help="a folder for the screenshots taken")
+    parser = arguments.parser(__doc__, steps=STEPS)
     parser.add_argument("--launcher", default="",
                         help="a command each program is started through, such as wine")
     parser.add_argument("--placement", choices=("checked", "printed"), default="checked",
                         help="printed: where each window opens is shown, not checked (under Wine "
                              "the program places it by the frame Windows would draw, and the "
                              "window manager draws another)")
-    parser.add_argument("--step", action="append",
-                        help="run only this step (uptoss-C, uptoss-ru, sidetoss-C, sidetoss-ru, "
-                             "closing, closing-by-window-manager); may be given more than once")
-    args = parser.parse_args()
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
+    args = arguments.parse(parser)
 
     launcher = shlex.split(args.launcher)
-    uptoss = [*launcher, args.uptoss]
-    sidetoss = [*launcher, args.sidetoss]
     checks = Checks()
-    steps = []
-    for short, lang in (("C", "C.UTF-8"), ("ru", "ru_RU.UTF-8")):
-        steps.append((f"uptoss-{short}",
-                      lambda s, lang=lang: run_uptoss(checks, s, uptoss, lang,
-                                                      args.screenshots, args.placement)))
-        steps.append((f"sidetoss-{short}",
-                      lambda s, lang=lang: run_sidetoss(checks, s, sidetoss, lang,
-                                                        args.placement)))
-    steps.append(("closing", lambda s: run_closing(
-        checks, s, {"uptoss": uptoss, "sidetoss": sidetoss})))
-    steps.append(("closing-by-window-manager", lambda s: run_closing(
-        checks, s, {"uptoss": uptoss, "sidetoss": sidetoss}, destroyed=False)))
-
-    unknown = set(args.step or []) - {title for title, _ in steps}
-    if unknown:
-        parser.error(f"unknown steps: {sorted(unknown)}")
+    found = steps(checks, [*launcher, args.uptoss], [*launcher, args.sidetoss], args.screenshots,
+                  args.placement)
     # Without --step every step runs once: "closing" holds the other closing step's checks.
-    chosen = args.step or [title for title, _ in steps if title != "closing-by-window-manager"]
-    steps = [(title, step) for title, step in steps if title in chosen]
-    for title, step in steps:
+    chosen = args.step or [title for title in STEPS if title != "closing-by-window-manager"]
+    for title in chosen:
         # A session of its own for each step: nothing one leaves behind reaches the next.
         try:
             with XSession(*SCREEN) as session:
-                step(session)
+                found[title](session)
         except (CheckFailed, Exception) as error:  # a step that cannot go on fails as a whole
             checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
 

@@ -1,6 +1,6 @@
 """Both programs where a school lab's machine may differ from the usual desktop:
 
-    /usr/bin/python3 e2e/environments_test.py --uptoss PATH --sidetoss PATH [--step NAME]...
+    PYTHONPATH=tools /usr/bin/python3 e2e/environments_test.py --uptoss PATH --sidetoss PATH [--step NAME]...
 
 - no-display: no X server and no Wayland compositor (DISPLAY unset, or naming no server): one
   line in Russian and English on the standard error, status 1, no abort;
@@ -16,7 +16,6 @@
   lesson opens; with it, no warning.
 """
 
-import argparse
 import os
 import subprocess
 import sys
@@ -24,13 +23,12 @@ import tempfile
 import time
 import traceback
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from e2e_test import (ORACLE, UPTOSS_EXIT, UPTOSS_H, UPTOSS_START, UPTOSS_T,  # noqa: E402
+import arguments
+import model_cases
+from e2e_test import (UPTOSS_EXIT, UPTOSS_H, UPTOSS_START, UPTOSS_T,
                       UPTOSS_V0, Checks, check_message, uptoss_start)
-from xdriver import Program, stop  # noqa: E402
-from xsession import XSession  # noqa: E402
+from xdriver import Program, stop
+from xsession import XSession
 
 SCREEN = (1280, 1024)
 
@@ -114,7 +112,7 @@ def step_paste(checks, binaries):
             program.click(*UPTOSS_START)
             program.settle(0.3)
             checks.equal("paste: H for the pasted t", program.copy_from(*UPTOSS_H),
-                         ORACLE.throw_row("20", "1.5")[2])
+                         model_cases.throw_row("20", "1.5")[2])
         finally:
             if holder is not None:
                 stop(holder)
@@ -131,18 +129,18 @@ def step_return(checks, binaries):
             program.keys("Return")
             program.settle(0.3)
             checks.equal("Return on Start: H", program.copy_from(*UPTOSS_H),
-                         ORACLE.throw_row("20", "1.5")[2])
+                         model_cases.throw_row("20", "1.5")[2])
             program.type_into(*UPTOSS_T, "3")
             program.keys(*["Tab"] * 5)
             program.keys("KP_Enter")
             program.settle(0.3)
             checks.equal("keypad Enter on Start: H", program.copy_from(*UPTOSS_H),
-                         ORACLE.throw_row("20", "3")[2])
+                         model_cases.throw_row("20", "3")[2])
             program.type_into(*UPTOSS_T, "1")
             program.keys("Return")
             program.settle(0.3)
             checks.equal("Return in t presses nothing: H", program.copy_from(*UPTOSS_H),
-                         ORACLE.throw_row("20", "3")[2])
+                         model_cases.throw_row("20", "3")[2])
             checks.equal("no message box", program.message_boxes(), [])
             # Tab order from t to Exit: V0, V, H, Exit.
             program.click(*UPTOSS_T)
@@ -233,11 +231,7 @@ STEPS = {
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--step", action="append", choices=sorted(STEPS))
-    args = parser.parse_args()
+    args = arguments.parse(arguments.parser(__doc__, steps=sorted(STEPS)))
     binaries = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
     checks = Checks()
     for title in args.step or STEPS:

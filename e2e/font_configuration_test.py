@@ -10,7 +10,6 @@ pictures are compared.
     font_configuration_test.py --uptoss PATH --sidetoss PATH [--save DIR]
 """
 
-import argparse
 import os
 import shutil
 import signal
@@ -18,30 +17,25 @@ import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-
-from xdriver import CheckFailed, Program  # noqa: E402
-from xsession import XSession  # noqa: E402
+import arguments
+from e2e_test import SIDETOSS_CALCULATE, SIDETOSS_INPUTS, UPTOSS_START, UPTOSS_T
+from xdriver import CheckFailed, Program
+from xsession import XSession
 
 SYSTEM_CONFIG = "/etc/fonts/fonts.conf"
 GRABS = 12  # over about 1.6 s: both phases of a cursor blinking once a second
 GRAB_PAUSE = 0.13
 
 
-def at(left_twips, top_twips):
-    return (left_twips // 15, top_twips // 15)
-
-
 def uptoss_command(program):
-    program.type_into(*at(360 + 2760 + 500, 120 + 1560 + 300), "1.5")  # Text4, t
-    program.click(*at(360 + 1200, 6840 + 300))  # Start
+    program.type_into(*UPTOSS_T, "1.5")
+    program.click(*UPTOSS_START)
 
 
 def sidetoss_command(program):
-    for row, text in zip((600, 1320, 2040), ("1.2", "2", "0.5")):  # h, s, t
-        program.type_into(*at(200 + 7080 + 900, 120 + row + 300), text)
-    program.click(*at(11520 + 1200, 360 + 300))  # Calculate
+    for place, text in zip(SIDETOSS_INPUTS, ("1.2", "2", "0.5")):  # h, s, t
+        program.type_into(*place, text)
+    program.click(*SIDETOSS_CALCULATE)
 
 
 COMMANDS = {"uptoss": uptoss_command, "sidetoss": sidetoss_command}
@@ -103,13 +97,7 @@ def font_files_read(binary, env):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--save", help="a folder for the screenshots, as PNG")
-    args = parser.parse_args()
-    if args.save:
-        os.makedirs(args.save, exist_ok=True)
+    args = arguments.parse(arguments.parser(__doc__))
     failures = []
     with XSession() as session:
         for name, binary in (("uptoss", args.uptoss), ("sidetoss", args.sidetoss)):
@@ -127,11 +115,11 @@ def main():
                 finally:
                     program.stop()
                 shots[configuration] = (fresh, after)
-                if args.save:
+                if args.screenshots:
                     for state, images in zip(("fresh", "after"), (fresh, after)):
                         for i, image in enumerate(images.values()):
                             image.save_png(os.path.join(
-                                args.save, f"{name}-{configuration}-{state}-{i}.png"))
+                                args.screenshots, f"{name}-{configuration}-{state}-{i}.png"))
             if len(shots) < 2:
                 continue
             for i, state in enumerate(("fresh", "after the command")):

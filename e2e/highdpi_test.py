@@ -12,17 +12,16 @@ at 1 cannot show (its lines are two pixels wide at 2, and its edges fall on even
 --save writes every screenshot to DIR as PNG, for looking at.
 """
 
-import argparse
 import math
 import os
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from xwd_image import grab_window  # noqa: E402
-from xsession import XSession  # noqa: E402
+import arguments
+import controls
+from xwd_image import grab_window
+from xsession import XSession
 
 SCALES = (1, 1.5, 2)  # 1 is the reference the others are compared with
 
@@ -77,8 +76,8 @@ CAPTIONS = {
 
 # uptoss, in logical pixels: Text4 (t), the Start button, and the drawing areas of the two
 # picture boxes (Pic1 inside its two-pixel border, Pic2 without one).
-TEXT4 = ((360 + 2760 + 487) / 15, (120 + 1560 + 307) / 15)
-START = ((360 + 1200) / 15, (6840 + 300) / 15)
+TEXT4 = controls.logical_point("uptoss", "Text4", 487, 307)  # its middle
+START = controls.logical_point("uptoss", "Cmd1", 1200, 300)
 PIC1 = (562, 26, 413, 245)
 PIC2 = (560, 272, 417, 377)
 
@@ -375,13 +374,7 @@ def check_not_enlarged(scale, device, reference):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--save", help="a folder for the screenshots, as PNG")
-    args = parser.parse_args()
-    if args.save:
-        os.makedirs(args.save, exist_ok=True)
+    args = arguments.parse(arguments.parser(__doc__))
     programs = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
 
     with XSession(width=2400, height=1600) as session:
@@ -390,7 +383,7 @@ def main():
             canvas_reference = None
             for scale in SCALES:
                 try:
-                    size, shots = screenshots(program, path, scale, session, args.save)
+                    size, shots = screenshots(program, path, scale, session, args.screenshots)
                 except (RuntimeError, subprocess.SubprocessError) as error:
                     check(False, f"{program} at {scale}: {error}")
                     continue

@@ -16,18 +16,15 @@ private X sessions (Xvfb + openbox):
 """
 
 import argparse
-import importlib.util
 import math
 import os
 import sys
 import time
 import traceback
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from xdriver import CheckFailed, Program  # noqa: E402
-from xsession import XSession  # noqa: E402
+import model_cases as ORACLE
+from xdriver import CheckFailed, Program
+from xsession import XSession
 
 SMALL_SCREENS = ((1024, 600), (800, 600))
 FACTORS = (0.5, 0.75, 0.9, 1.25, 1.5)
@@ -59,17 +56,6 @@ SHADOW = (0x76, 0x76, 0x76)  # its inner ring
 RED = (255, 0, 0)  # uptoss's body
 
 EXIT_WAIT = 5.0  # seconds
-
-
-def load_oracle():
-    path = os.path.join(HERE, "..", "tools", "generate-model-cases.py")
-    found = importlib.util.spec_from_file_location("model_cases", path)
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-ORACLE = load_oracle()
 
 
 class Checks:

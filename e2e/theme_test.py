@@ -12,7 +12,6 @@ shows that the theme is in force at all.
 the default one a picture of where it differs (black where the pixels are the same).
 """
 
-import argparse
 import os
 import sys
 import tempfile
@@ -20,14 +19,12 @@ import time
 import traceback
 import types
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from xdriver import CheckFailed, Program  # noqa: E402
-from xsession import XSession  # noqa: E402
-from xwd_image import Image  # noqa: E402
+import arguments
+from xdriver import CheckFailed, Program
+from xsession import XSession
+from xwd_image import Image
 
-import e2e_test  # noqa: E402  (where the boxes and buttons are)
+import e2e_test  # where the boxes and buttons are
 
 SCREEN = (1280, 1024)
 
@@ -194,7 +191,7 @@ def run_program(checks, env, binary, name, title, reference, screenshots):
                     readable >= MESSAGE_GLYPH_PIXELS,
                     f"{readable} pixels of contrast {READABLE_CONTRAST}:1 or more")
         program.xdotool("windowactivate", "--sync", box, check=False)
-        program.keys("Return")
+        program.keys("Return", window=box)
     finally:
         program.stop()
 
@@ -212,14 +209,8 @@ def run_theme(checks, session, theme, binaries, reference, screenshots):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--screenshots", help="a folder for the screenshots taken")
-    args = parser.parse_args()
+    args = arguments.parse(arguments.parser(__doc__))
     binaries = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
 
     checks = e2e_test.Checks()
     reference = Reference()

@@ -3,7 +3,8 @@ Weston whose output is a window of a private X server (so that xdotool's clicks 
 it). The programs see only WAYLAND_DISPLAY; their Wayland requests are logged (WAYLAND_DEBUG=1)
 and read back.
 
-    /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+    PYTHONPATH=tools /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH
+        [--screenshots DIR] [--step headless|input]...
 
 Checked: the window opens and names its desktop entry (xdg_toplevel.set_app_id); it is of fixed
 size (equal minimum and maximum sizes); its title bar has the close button only (Qt's own title
@@ -13,10 +14,7 @@ never asking to be maximised; nor does a drag on it, after which the buttons sti
 draws the throw; Exit ends the program with status 0.
 """
 
-import argparse
 import os
-import re
-import signal
 import struct
 import subprocess
 import sys
@@ -25,62 +23,20 @@ import time
 import traceback
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
-from e2e_test import (RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, Checks,  # noqa: E402
+import arguments
+from e2e_test import (RED, UPTOSS_EXIT, UPTOSS_START, UPTOSS_T, Checks,
                       check_uptoss_scene)
-from weston_session import WestonSession  # noqa: E402
-from xsession import XSession  # noqa: E402
-from xwd_image import Image, parse_xwd  # noqa: E402
+from wayland_program import WaylandProgram
+from weston_session import WestonSession
+from xsession import XSession
+from xwd_image import Image, parse_xwd
 
 NAVY = (0, 0, 128)  # the title bar the programs draw on Wayland
 BORDER, TITLE = 2, 24  # its border and title bar heights: the form's client area lies within
 PROGRAMS = {"uptoss": (994, 682), "sidetoss": (960, 578)}
-
-
-class WaylandProgram:
-    """A program started with only a Wayland display, its requests logged to a file."""
-
-    def __init__(self, binary, env, log_path):
-        env = dict(env, WAYLAND_DEBUG="1", LANG="C.UTF-8")
-        self.log_path = log_path
-        with open(log_path, "w") as log:
-            self.process = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
-                                            stderr=log)
-
-    def requests(self):
-        """The requests sent so far, as (interface.request, arguments) pairs."""
-        with open(self.log_path, errors="replace") as log:
-            return re.findall(r"-> (\w+)@\d+\.(\w+)\((.*)\)", log.read())
-
-    def sent(self, name):
-        return [args for interface, request, args in self.requests()
-                if f"{interface}.{request}" == name]
-
-    def other_output(self):
-        """What the program wrote to its standard error besides the protocol log."""
-        with open(self.log_path, errors="replace") as log:
-            return [line for line in log if not re.match(r"\[\s*\d+\.\d+\]", line)]
-
-    def wait_for_request(self, name, seconds=20):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if self.sent(name):
-                return True
-            if self.process.poll() is not None:
-                return False
-            time.sleep(0.05)
-        return False
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+# The X server's screen, larger than Weston's output (1280 x 1024) so that the pointer can enter
+# Weston's window from outside (weston_session.py says why).
+X_SCREEN = (1600, 1200)
 
 
 def png_image(data):
@@ -201,15 +157,64 @@ def root_image(x_env):
     return parse_xwd(data)
 
 
+class Hand:
+    """The pointer and the keys of the X server that shows Weston's output, each use checked
+    against what the program has seen: before a press the pointer is where the test put it, and
+    the presses and keys reach the window."""
+
+    def __init__(self, x_env, program, surface):
+        self.x_env, self.program = x_env, program
+        self.surface = surface  # the window's surface's top-left corner on the X screen
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.x_env, check=True, timeout=30)
+        time.sleep(0.15)
+
+    def move(self, point, what):
+        """Moves the pointer to point (on the X screen) and waits until the program has seen
+        it there."""
+        self.xdotool("mousemove", str(point[0]), str(point[1]))
+        self.program.wait_for_pointer((point[0] - self.surface[0], point[1] - self.surface[1]),
+                                      what)
+
+    def click(self, point, what, count=1):
+        self.move(point, what)
+        presses = self.program.presses()
+        self.xdotool("click", "--repeat", str(count), "--delay", "80", "1")
+        self.program.wait_for_presses(presses + count, what)
+
+    def drag(self, start, points, what):
+        """Presses at start, moves through points one motion each, and lets go."""
+        self.move(start, what)
+        presses = self.program.presses()
+        self.xdotool("mousedown", "1")
+        self.program.wait_for_presses(presses + 1, what)
+        for point in points:
+            self.xdotool("mousemove", str(point[0]), str(point[1]))
+        self.xdotool("mouseup", "1")
+        self.program.wait_for_pointer((points[-1][0] - self.surface[0],
+                                       points[-1][1] - self.surface[1]), f"{what}, at its end")
+
+    def flick(self, start, end, what):
+        """Presses at start, moves to end and lets go in one go."""
+        self.move(start, what)
+        presses = self.program.presses()
+        self.xdotool("mousedown", "1", "mousemove", str(end[0]), str(end[1]), "mouseup", "1")
+        self.program.wait_for_presses(presses + 1, what)
+
+    def type(self, text, what):
+        """Types text into the window, which must hold the keyboard."""
+        self.program.wait_for_keyboard(what)
+        keys = self.program.key_presses()
+        self.xdotool("type", "--delay", "40", text)
+        self.program.wait_for_key_presses(keys + len(text), what)
+
+
 def run_with_input(checks, binary, work, screenshots):
     """uptoss under a Weston shown in an X server: a maximise asked for from the title bar does
     nothing, Start works, Exit ends it."""
     name = "uptoss (Wayland)"
-    with XSession(window_manager=False) as x, WestonSession(x_session=x) as weston:
-        def xdotool(*args):
-            subprocess.run(["xdotool", *args], env=x.env, check=True, timeout=30)
-            time.sleep(0.15)
-
+    with XSession(*X_SCREEN, window_manager=False) as x, WestonSession(x_session=x) as weston:
         program = WaylandProgram(binary, weston.client_env, os.path.join(work, "input.log"))
         try:
             checks.true(f"{name}: the window opens",
@@ -219,13 +224,16 @@ def run_with_input(checks, binary, work, screenshots):
             found = check_title_bar(checks, name, root_image(x.env), outer)
             if found is None:
                 return
+            # The X pointer is outside Weston's window (WestonSession put it there): the first
+            # move below enters the window, and from then on Weston's pointer is where the X
+            # server's is.
+            hand = Hand(x.env, program, (found[0] - BORDER, found[1] - BORDER))
             title_y = found[1] + 8
             # What maximises a window with Qt's own title bar: a double click on it, and its
             # maximise button, left of the close button.
-            xdotool("mousemove", str(found[0] + 300), str(title_y), "click", "--repeat", "2",
-                    "--delay", "80", "1")
-            xdotool("mousemove", str(found[0] + outer[0] - 2 * BORDER - 40), str(title_y),
-                    "click", "1")
+            hand.click((found[0] + 300, title_y), "the double click on the title bar", count=2)
+            hand.click((found[0] + outer[0] - 2 * BORDER - 40, title_y),
+                       "the click where a maximise button would be")
             time.sleep(0.5)
             checks.true(f"{name}: running after the maximise attempts",
                         program.process.poll() is None)
@@ -236,12 +244,11 @@ def run_with_input(checks, binary, work, screenshots):
 
             # Dragged by its title bar, slowly and in one flick, the window stays where the
             # compositor put it (the title bar moves nothing) and its buttons go on working.
-            xdotool("mousemove", str(found[0] + 300), str(title_y), "mousedown", "1")
-            for step in range(1, 6):
-                xdotool("mousemove", str(found[0] + 300 + 16 * step), str(title_y + 8 * step))
-            xdotool("mouseup", "1")
-            xdotool("mousemove", str(found[0] + 300), str(title_y), "mousedown", "1",
-                    "mousemove", str(found[0] + 380), str(title_y + 40), "mouseup", "1")
+            hand.drag((found[0] + 300, title_y),
+                      [(found[0] + 300 + 16 * step, title_y + 8 * step) for step in range(1, 6)],
+                      "the slow drag on the title bar")
+            hand.flick((found[0] + 300, title_y), (found[0] + 380, title_y + 40),
+                       "the flick on the title bar")
             time.sleep(0.3)
             checks.equal(f"{name}: not moved by a drag on the title bar",
                          find_title_bar(root_image(x.env), outer[0] - 2 * BORDER), found)
@@ -249,21 +256,19 @@ def run_with_input(checks, binary, work, screenshots):
             client = (found[0], found[1] + TITLE - BORDER)
 
             def at(point):
-                return str(client[0] + point[0]), str(client[1] + point[1])
+                return (client[0] + point[0], client[1] + point[1])
 
             # V0 is 20 at start and t empty: only t is typed. The keyboard follows the click
             # only once the compositor has given the window the focus, a moment later on a busy
             # machine.
-            xdotool("mousemove", *at(UPTOSS_T))
-            xdotool("click", "1")
+            hand.click(at(UPTOSS_T), "the click into t")
             time.sleep(0.5)
-            xdotool("type", "--delay", "40", "1.5")
+            hand.type("1.5", "typing t")
             time.sleep(0.3)
             # The pointer enters first and clicks a moment later, as a hand does: a slowed
             # program may otherwise take the press before it knows the pointer is there.
-            xdotool("mousemove", *at(UPTOSS_START))
-            xdotool("click", "1")
-            xdotool("mousemove", "0", "1000")
+            hand.click(at(UPTOSS_START), "the click on Пуск")
+            hand.xdotool("mousemove", "0", "1000")
             deadline = time.monotonic() + 20  # a poll: a program slowed by the sanitizers may need long
             image = root_image(x.env).crop(*client, *PROGRAMS["uptoss"])
             while image.pixel(562 + 219, 26 + 70) != RED and time.monotonic() < deadline:
@@ -273,13 +278,17 @@ def run_with_input(checks, binary, work, screenshots):
                 image.save_png(os.path.join(screenshots, "wayland-uptoss-start.png"))
             check_uptoss_scene(checks, image, "Wayland")
 
-            xdotool("mousemove", *at(UPTOSS_EXIT))
+            hand.move(at(UPTOSS_EXIT), "the click on Выход")
             time.sleep(0.3)
             since = time.monotonic()
-            xdotool("click", "1")
+            presses = program.presses()
+            hand.xdotool("click", "1")
+            program.wait_for_presses(presses + 1, "the click on Выход")
             checks.exits_with_zero(f"{name}: Выход", ExitWaiter(program), since)
-            if program.process.returncode not in (None, 0):
+            if program.process.returncode != 0:
                 print("its standard error, without the protocol log:", *program.other_output())
+                print("the pointer events it received last:",
+                      *[f"{e}({a})" for i, e, a in program.events() if i == "wl_pointer"][-40:], sep="\n")
         finally:
             program.stop()
 
@@ -297,24 +306,20 @@ class ExitWaiter:
             return None
 
 
+STEPS = ("headless", "input")
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--screenshots")
-    args = parser.parse_args()
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
+    args = arguments.parse(arguments.parser(__doc__, steps=STEPS))
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="wayland-test-") as work:
-        for title, step in (
-                ("headless", lambda: run_headless(
-                    checks, {"uptoss": args.uptoss, "sidetoss": args.sidetoss}, work,
-                    args.screenshots)),
-                ("with input", lambda: run_with_input(checks, args.uptoss, work,
-                                                      args.screenshots))):
+        for title in args.step or STEPS:
             try:
-                step()
+                if title == "headless":
+                    run_headless(checks, {"uptoss": args.uptoss, "sidetoss": args.sidetoss},
+                                 work, args.screenshots)
+                else:
+                    run_with_input(checks, args.uptoss, work, args.screenshots)
             except Exception as error:  # a step that cannot go on fails as a whole
                 checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
     return checks.summary()

@@ -14,7 +14,7 @@ one, tools/wine-prefix run). Steps (--step, each may be given; without, all of t
               folders the install created, when empty, and no folder that was there before;
               installed again into another folder, the first install is uninstalled.
 
-    /usr/bin/python3 e2e/windows_installer_test.py --setup energy-lessons-1.0-setup.exe
+    PYTHONPATH=tools /usr/bin/python3 e2e/windows_installer_test.py --setup energy-lessons-1.0-setup.exe
 """
 
 import argparse
@@ -30,8 +30,6 @@ import time
 import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
-sys.path.insert(0, HERE)
 from e2e_test import SIDETOSS_EXIT, UPTOSS_EXIT, Checks, check_window  # noqa: E402
 from xdriver import CheckFailed, Program  # noqa: E402
 from xsession import XSession  # noqa: E402

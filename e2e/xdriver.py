@@ -95,13 +95,69 @@ class Program:
     def message_boxes(self):
         return [w for w in self.windows_of_process() if w != self.window]
 
+    # --- where the input goes ------------------------------------------------------------------
+    def frame_of(self, window):
+        """The child of the root window that holds window: the window manager's frame around it,
+        or the window itself where nothing frames it."""
+        while True:
+            out = self.run("xwininfo", "-id", str(window), "-tree")
+            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1), 16)
+            root = int(re.search(r"Root window id: (0x[0-9a-f]+)", out).group(1), 16)
+            if parent in (root, 0):
+                return int(window)
+            window = parent
+
+    def describe(self, window):
+        """A window as a message names it: its id and title."""
+        title = self.title(str(window)) if window else None
+        return f"{int(window):#x} ({title!r})" if title is not None else f"{int(window):#x}"
+
+    def check_pointer(self, x, y, window, seconds=2.0):
+        """Waits until the pointer is at (x, y) in window, then checks that it is over it, not
+        over another window in front."""
+        left, top, _, _ = self.geometry(window)
+        deadline = time.monotonic() + seconds
+        while True:
+            location = dict(re.findall(r"(\w+)=(\d+)",
+                                       self.xdotool("getmouselocation", "--shell")))
+            at = (int(location["X"]) - left, int(location["Y"]) - top)
+            if at == (x, y):
+                break
+            if time.monotonic() > deadline:
+                raise CheckFailed(f"the pointer is at {at} in the window, not at {(x, y)}")
+            time.sleep(0.02)
+        under = int(location["WINDOW"])
+        if under != self.frame_of(window):
+            raise CheckFailed(f"the pointer at {(x, y)} in window {self.describe(window)} is over "
+                              f"another window in front of it, {self.describe(under)}")
+
+    def check_focus(self, window, seconds=3.0):
+        """Waits until window holds the keyboard focus, a moment at most after a click or an
+        activation on a busy machine."""
+        deadline = time.monotonic() + seconds
+        while True:
+            focus = self.xdotool("getwindowfocus", check=False).strip()
+            if focus == str(window):
+                return
+            if time.monotonic() > deadline:
+                where = self.describe(int(focus)) if focus.isdigit() else repr(focus)
+                raise CheckFailed(f"the keyboard focus is on window {where}, not on the window "
+                                  f"typed into, {self.describe(int(window))}")
+            time.sleep(0.05)
+
     # --- the user's hands ----------------------------------------------------------------------
     def click(self, x, y, window=None):
-        self.xdotool("mousemove", "--sync", "--window", window or self.window, str(x), str(y))
+        window = window or self.window
+        # Not --sync: it waits for a motion, and one to where the pointer already is never comes
+        # (xdotool gives up after about 15 s). check_pointer waits for the pointer instead.
+        self.xdotool("mousemove", "--window", window, str(x), str(y))
+        self.check_pointer(x, y, window)
         self.xdotool("click", "1")
         self.settle()
 
-    def keys(self, *names):
+    def keys(self, *names, window=None):
+        """Presses keys in window (the program's own by default), which must hold the focus."""
+        self.check_focus(window or self.window)
         self.xdotool("key", "--clearmodifiers", *names)
         self.settle()
 
@@ -110,6 +166,7 @@ class Program:
         self.click(x, y)
         self.keys("ctrl+a")
         if text:
+            self.check_focus(self.window)
             # From standard input, so that a text such as "-0.9" is not taken for an option.
             self.run("xdotool", "type", "--delay", "8", "--file", "-", input_text=text)
         else:
@@ -124,9 +181,9 @@ class Program:
             self.keys("ctrl+c")
         return self._copied(select_and_copy, f"the box at ({x}, {y})")
 
-    def copy_from_focused(self):
-        """Presses Ctrl+C in the focused window and reads the clipboard."""
-        return self._copied(lambda: self.keys("ctrl+c"), "the focused window")
+    def copy_from_focused(self, window):
+        """Presses Ctrl+C in window, which must hold the focus, and reads the clipboard."""
+        return self._copied(lambda: self.keys("ctrl+c", window=window), "the focused window")
 
     def _copied(self, copy, what):
         sentinel = "\u2400nothing copied\u2400"

@@ -10,44 +10,31 @@ sessions can run at the same time.
 
 import os
 import subprocess
-import tempfile
 import time
+
+from private_session import PrivateSession
 
 
 class XSessionError(RuntimeError):
     pass
 
 
-class XSession:
+class XSession(PrivateSession):
     def __init__(self, width=1280, height=1024, depth=24, window_manager=True, dpi=96):
+        super().__init__()
         self.width, self.height, self.depth = width, height, depth
         self.window_manager = window_manager
         self.dpi = dpi
         self.display = None
         self.env = None
-        self._processes = []
-        self._home = None
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
 
     def _start(self):
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
+        self.started(subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              f"{self.width}x{self.height}x{self.depth}", "-dpi", str(self.dpi),
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._processes.append(xvfb)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end) as display_pipe:
             number = display_pipe.readline().strip()
@@ -56,17 +43,8 @@ class XSession:
         self.display = ":" + number
 
         # A home and runtime folder of our own: no settings of the user's desktop leak in.
-        self._home = tempfile.TemporaryDirectory(prefix="xsession-")
-        runtime = os.path.join(self._home.name, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                     "QT_ENABLE_HIGHDPI_SCALING", "XDG_SESSION_TYPE", "SESSION_MANAGER"):
-            self.env.pop(name, None)
-        self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(self._home.name, "config"),
-                        XDG_CACHE_HOME=os.path.join(self._home.name, "cache"))
+        self.env = self.private_environment(os.environ, "xsession-")
+        self.env["DISPLAY"] = self.display
 
         self._wait_for(lambda: self._run_quietly(["xprop", "-root", "_XKB_RULES_NAMES"]),
                        "the X server")
@@ -74,11 +52,10 @@ class XSession:
             # openbox announces itself on the root window before it is ready to manage windows,
             # and a window mapped in that moment stays unmapped for good; the command given to
             # --startup runs once it is ready.
-            ready = os.path.join(self._home.name, "openbox-ready")
-            openbox = subprocess.Popen(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
-                                       env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self._processes.append(openbox)
+            ready = os.path.join(self.folder, "openbox-ready")
+            self.started(subprocess.Popen(
+                ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             self._wait_for(lambda: os.path.exists(ready), "openbox")
 
     def _run_quietly(self, command):
@@ -95,17 +72,3 @@ class XSession:
                 return
             time.sleep(0.05)
         raise XSessionError(f"{what} did not come up within {seconds} s")
-
-    def stop(self):
-        for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self._processes.clear()
-        if self._home is not None:
-            self._home.cleanup()
-            self._home = None

@@ -1,5 +1,5 @@
 // A large table of measurements, from the classroom's to the edges of the single range, with the
-// texts and exact values worked out independently by tools/generate-model-cases.py. Every row
+// texts and exact values worked out independently by tools/model_cases.py. Every row
 // goes from the input texts through the conversion to numbers, the experiment model and the
 // conversions to text, under both decimal separators.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // A large table of inputs, from the classroom's to the edges of the single and double ranges,
-// with the texts and exact values worked out independently by tools/generate-model-cases.py.
+// with the texts and exact values worked out independently by tools/model_cases.py.
 // Every row goes from the input texts through the conversion to numbers, the throw model and the
 // conversions to text, under both decimal separators.
 #include <gtest/gtest.h>

@@ -58,7 +58,9 @@ int RunProgram(int argc, char** argv, FormDescription description) {
     return 0;  // unloaded by its own Load
   form.onUnload([] { QCoreApplication::exit(0); });
   form.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  EndAfterEventLoop(status);
+  return status;
 }
 
 }  // namespace frame::qt

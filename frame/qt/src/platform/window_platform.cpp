@@ -59,6 +59,13 @@ StartFailureGuard::~StartFailureGuard() {
   handlerBeforeGuard = nullptr;
 }
 
+void EndAfterEventLoop(int status) {
+  if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    return;
+  std::fflush(nullptr);
+  std::_Exit(status);
+}
+
 double TakeScaleBelowOne() {
   // Read as Qt reads it.
   bool ok = false;

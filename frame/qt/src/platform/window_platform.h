@@ -37,6 +37,15 @@ class StartFailureGuard {
 // (fewer than 16 bits of colour: Qt cannot paint on it).
 std::optional<std::string> ScreenRefusal();
 
+// After the event loop has ended with status: on Wayland, ends the process at once with that
+// status, its output flushed, without Qt's teardown of the connection. Qt 6.4's teardown can wait
+// for good: its two Wayland event threads share one connection, and when the program ends just
+// after the main thread has prepared a read for one of them, that read is never taken or given
+// back, and the other thread waits on it (seen on a loaded machine: the window gone, the process
+// left). The compositor frees what the program held when the connection closes. Elsewhere it
+// returns.
+void EndAfterEventLoop(int status);
+
 // Qt paints widgets wrongly at fewer device pixels than logical pixels: its painter takes a device
 // pixel ratio below 1 as 1 while its widgets are placed and clipped by the true ratio, so that
 // text boxes, buttons and canvases go missing or black. A QT_SCALE_FACTOR below 1 (and above 0)

@@ -16,7 +16,7 @@ show for them. The expected values are computed here, independently of the C++ c
 
 The output is deterministic (fixed seed): run it again and git diff shows nothing.
 
-Usage: tools/generate-model-cases.py [repository root]
+Usage: tools/model_cases.py [repository root]
 """
 
 import math
@@ -359,7 +359,7 @@ def main():
     write_table(
         os.path.join(root, "uptoss/tests/data/throw_cases.tsv"),
         [
-            "Written by tools/generate-model-cases.py; do not edit.",
+            "Written by tools/model_cases.py; do not edit.",
             "Text1 (V0)\tText4 (t)\tText3 (H)\tText2 (V)\tH bits\tV bits\tEk bits\tEp bits\tE bits",
             "Every value that leaves its range reads overflow.",
         ],
@@ -368,7 +368,7 @@ def main():
     write_table(
         os.path.join(root, "sidetoss/tests/data/experiment_cases.tsv"),
         [
-            "Written by tools/generate-model-cases.py; do not edit.",
+            "Written by tools/model_cases.py; do not edit.",
             "Text1 (h)\tText2 (s)\tText3 (t)\tText4 (V0)\tText5 (V)\tText6 (E0)\tText7 (E)"
             "\tV0 bits\tVy bits\tV bits\tE0 bits\tE bits",
             "A failed computation reads overflow or division-by-zero in place of the results.",
