@@ -7,6 +7,7 @@
 //
 //   control_places OUTPUT.tsv
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -69,7 +70,12 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  const bool written = Write(out, "uptoss", uptoss::DescribeForm1()) &&
-                       Write(out, "sidetoss", sidetoss::DescribeForm1());
+  bool written = false;
+  try {
+    written = Write(out, "uptoss", uptoss::DescribeForm1()) &&
+              Write(out, "sidetoss", sidetoss::DescribeForm1());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "control_places: %s\n", error.what());
+  }
   return std::fclose(out) == 0 && written ? 0 : 1;
 }
