@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/make_control.h"
+
 namespace frame {
 namespace {
-
-// A control of the kind with its name and its container, the rest as it comes.
-template <typename Kind>
-Control Make(const ControlId& id, const ControlId& container = {}) {
-  Kind control;
-  control.id = id;
-  control.container = container;
-  return control;
-}
 
 // A frame holding a text box, a picture box holding a label, and a button, all in the tab order.
 FormDescription Sound() {

@@ -5,16 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/core/make_control.h"
+
 namespace frame {
 namespace {
-
-template <typename Kind>
-Control Make(const ControlId& id, const ControlId& container = {}) {
-  Kind control;
-  control.id = id;
-  control.container = container;
-  return control;
-}
 
 // Painted and windowed controls mixed on the form, in a frame and in a picture box.
 FormDescription Mixed() {
