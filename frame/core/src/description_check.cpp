@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <variant>
 
 namespace frame {
@@ -67,6 +68,16 @@ std::vector<std::string> DescriptionProblems(const FormDescription& description)
       problems.push_back("the Click of " + name + " has no function to run");
   }
   return problems;
+}
+
+const FormDescription& RequireSound(const FormDescription& description) {
+  const std::vector<std::string> problems = DescriptionProblems(description);
+  if (problems.empty())
+    return description;
+  std::string message = "the form cannot be built:";
+  for (const std::string& problem : problems)
+    message += "\n  " + problem;
+  throw std::invalid_argument(message);
 }
 
 }  // namespace frame

@@ -4,20 +4,14 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "frame/core/make_control.h"
+
 namespace frame {
 namespace {
-
-// A control of the kind with its name and its container, the rest as it comes.
-template <typename Kind>
-Control Make(const ControlId& id, const ControlId& container = {}) {
-  Kind control;
-  control.id = id;
-  control.container = container;
-  return control;
-}
 
 // A frame holding a text box, a picture box holding a label, and a button, all in the tab order.
 FormDescription Sound() {
@@ -119,6 +113,22 @@ TEST_P(DescriptionProblemsTest, NamesEveryFault) {
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, DescriptionProblemsTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RequireSoundTest, PassesASoundDescriptionOnAndNamesEveryFaultOfAnother) {
+  const FormDescription sound = Sound();
+  EXPECT_EQ(&RequireSound(sound), &sound);
+  FormDescription broken = Sound();
+  broken.tabOrder.push_back({"Text1"});
+  broken.clicks.at(0).handler = nullptr;
+  try {
+    RequireSound(broken);
+    ADD_FAILURE() << "no throw";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(),
+                 "the form cannot be built:\n  the tab order names Text1 twice\n"
+                 "  the Click of Cmd1 has no function to run");
+  }
+}
 
 }  // namespace
 }  // namespace frame

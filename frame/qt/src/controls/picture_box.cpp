@@ -5,10 +5,9 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <variant>
 
-#include "frame/qt/canvas_mapping.h"
+#include "frame/core/canvas_raster.h"
 #include "look/pixel_borders.h"
 #include "look/qt_conversions.h"
 #include "look/twips.h"
@@ -16,44 +15,6 @@
 namespace frame::qt {
 
 namespace {
-
-// Cuts the segment a-b to the rectangle [lo, hi] (both axes), in place; false when nothing is left.
-bool ClipSegment(double& ax, double& ay, double& bx, double& by, double loX, double loY, double hiX,
-                 double hiY) {
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = bx - ax;
-  const double dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - loX, hiX - ax, ay - loY, hiY - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0)
-        return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-      return false;
-  }
-  const double ax0 = ax;
-  const double ay0 = ay;
-  ax = ax0 + t0 * dx;
-  ay = ay0 + t0 * dy;
-  bx = ax0 + t1 * dx;
-  by = ay0 + t1 * dy;
-  return true;
-}
-
-// The inclusive span of pixels between two mapped coordinates, as a left/top and a length.
-std::pair<int, int> Span(int a, int b) {
-  return {std::min(a, b), std::abs(b - a) + 1};
-}
 
 // Where a drawing area lies on the device it is painted on: its device pixels, and the world
 // transform under which one unit is one of them, (0, 0) the top-left corner of the first. At a
@@ -80,85 +41,58 @@ DevicePixels DevicePixelsOf(const QPainter& painter, const QSize& logical) {
   return {world, qRound(to.x()) - left, qRound(to.y()) - top, toDevice.m11(), toDevice.m22()};
 }
 
+// Draws the rasterised canvas on the device pixels: the background as the widget's rectangle,
+// everything else through the device-pixel world transform.
 class Replay {
  public:
-  Replay(QPainter& painter, const DevicePixels& device, double scale, QColor foreColour)
+  Replay(QPainter& painter, const DevicePixels& device, QRect logical, QColor backColour,
+         QColor foreColour)
       : painter_(painter),
         device_(device),
-        foreColour_(foreColour),
-        mapping_(CanvasMapping::Twips(device.width, device.height)) {
-    // Before any Scale the user units are twips: kTwipsPerPixel to a logical pixel of the window
-    // as laid out.
-    mapping_.x.pixels = device.ratioX * scale;
-    mapping_.y.pixels = device.ratioY * scale;
+        logical_(logical),
+        backColour_(backColour),
+        foreColour_(foreColour) {}
+
+  void operator()(const ClearArea&) {
+    painter_.save();
+    painter_.setClipping(false);
+    painter_.resetTransform();
+    painter_.fillRect(logical_, backColour_);
+    painter_.restore();
   }
 
-  void operator()(const ScaleOp& op) {
-    mapping_ = CanvasMapping::FromScale(op, device_.width, device_.height);
+  void operator()(const FillPixels& fill) {
+    painter_.fillRect(fill.left, fill.top, fill.width, fill.height, ToQColor(fill.colour));
   }
 
-  void operator()(const LineOp& op) {
-    double ax = mapping_.x.position(op.x1);
-    double ay = mapping_.y.position(op.y1);
-    double bx = mapping_.x.position(op.x2);
-    double by = mapping_.y.position(op.y2);
-    // Off-area parts are cut first so that far-away ends keep the slope and fit in an int.
-    if (!ClipSegment(ax, ay, bx, by, -1, -1, device_.width, device_.height))
-      return;
-    const QPoint a(mapping_.x.pixelAt(ax), mapping_.y.pixelAt(ay));
-    const QPoint b(mapping_.x.pixelAt(bx), mapping_.y.pixelAt(by));
-    const QColor colour = ToQColor(op.colour);
-    if (a.x() == b.x() || a.y() == b.y()) {
-      const auto [left, width] = Span(a.x(), b.x());
-      const auto [top, height] = Span(a.y(), b.y());
-      painter_.fillRect(left, top, width, height, colour);
-      return;
-    }
-    QPen pen(colour, 1);
+  void operator()(const SlantedLine& line) {
+    QPen pen(ToQColor(line.colour), 1);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
-    painter_.drawLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+    painter_.drawLine(QPointF(line.x1 + 0.5, line.y1 + 0.5), QPointF(line.x2 + 0.5, line.y2 + 0.5));
   }
 
-  void operator()(const BoxOp& op) {
-    const auto [left, width] =
-        Span(mapping_.x.pixel(op.x), mapping_.x.pixel(static_cast<double>(op.x) + op.dx));
-    const auto [top, height] =
-        Span(mapping_.y.pixel(op.y), mapping_.y.pixel(static_cast<double>(op.y) + op.dy));
-    painter_.fillRect(left, top, width, height, ToQColor(op.colour));
-  }
-
-  void operator()(const PointOp& op) {
-    painter_.fillRect(mapping_.x.pixel(op.x), mapping_.y.pixel(op.y), 1, 1, ToQColor(op.colour));
-  }
-
-  void operator()(const TextOp& op) {
-    const double x = mapping_.x.position(op.x);
-    const double y = mapping_.y.position(op.y);
-    constexpr double kFar = 1 << 20;  // pixels: farther than any text can reach back from
-    if (!(std::abs(x) < kFar && std::abs(y) < kFar))
-      return;
-    // Not clamped: text starting off the area may still reach into it. The box's font is sized in
-    // logical pixels, so the text is drawn in logical coordinates, its baseline the font's ascent
-    // (in whole device pixels) below the top of the corner pixel.
-    const QPoint corner(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+  void operator()(const TextAtPixel& text) {
+    // The box's font is sized in logical pixels, so the text is drawn in logical coordinates, its
+    // baseline the font's ascent (in whole device pixels) below the top of the corner pixel.
     const QFont font = painter_.font();
     const int ascent = static_cast<int>(
         std::lround(QFontMetricsF(font, painter_.device()).ascent() * device_.ratioY));
-    const QPointF baseline = device_.world.map(QPointF(corner + QPoint(0, ascent)));
+    const QPointF baseline = device_.world.map(QPointF(QPoint(text.left, text.top + ascent)));
     painter_.save();
     painter_.resetTransform();
     painter_.setPen(foreColour_);
-    painter_.drawText(baseline, QString::fromStdString(op.text));
+    painter_.drawText(baseline, QString::fromStdString(text.text));
     painter_.restore();
   }
 
  private:
   QPainter& painter_;
   const DevicePixels& device_;
+  QRect logical_;
+  QColor backColour_;
   QColor foreColour_;
-  CanvasMapping mapping_;
 };
 
 }  // namespace
@@ -177,13 +111,16 @@ DrawingArea::DrawingArea(const PictureBoxControl& box, double scale, QWidget* pa
 
 void DrawingArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), backColour_);
   const DevicePixels device = DevicePixelsOf(painter, size());
   painter.setWorldTransform(device.world);
   painter.setClipRect(0, 0, device.width, device.height);
-  Replay replay(painter, device, scale_, foreColour_);
-  for (const CanvasOp& op : canvas_.operations())
-    std::visit(replay, op);
+  // Before any Scale a twip is a fifteenth of a logical pixel of the window as laid out, which is
+  // scale logical pixels of this one.
+  const DeviceArea area{device.width, device.height, device.ratioX * scale_,
+                        device.ratioY * scale_};
+  Replay replay(painter, device, rect(), backColour_, foreColour_);
+  for (const DevicePrimitive& primitive : Rasterise(canvas_, area))
+    std::visit(replay, primitive);
 }
 
 PictureBoxWidget::PictureBoxWidget(const PictureBoxControl& box, double scale, QWidget* parent)

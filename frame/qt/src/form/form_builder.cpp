@@ -11,6 +11,7 @@
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
 #include "form/window_fitting.h"
+#include "frame/core/stacking_order.h"
 #include "look/fixed_look.h"
 
 namespace frame::qt {
@@ -40,13 +41,7 @@ class Builder {
   // Creates the children of one container from the bottom of the stack to its top, as Qt stacks
   // a parent's children in the order they were made; then the children of each nested container.
   void buildChildren(const ControlId& container, QWidget* parent) {
-    std::vector<const Control*> topDown;
-    for (bool windowed : {true, false}) {
-      for (const Control& control : description_.controls) {
-        if (ContainerOf(control) == container && IsWindowed(control) == windowed)
-          topDown.push_back(&control);
-      }
-    }
+    const std::vector<const Control*> topDown = StackingOrder(description_, container);
     for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
       built_.widgets[IdOf(**it).toString()] =
           std::visit([&](const auto& c) { return make(c, parent); }, **it);

@@ -3,31 +3,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <exception>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "form/form_builder.h"
 #include "form/widget_form.h"
 #include "frame/core/description_check.h"
+#include "frame/core/handler_run.h"
 
 namespace frame::qt {
-
-namespace {
-
-const FormDescription& Sound(const FormDescription& description) {
-  const std::vector<std::string> problems = DescriptionProblems(description);
-  if (problems.empty())
-    return description;
-  std::string message = "the form cannot be built:";
-  for (const std::string& problem : problems)
-    message += "\n  " + problem;
-  throw std::invalid_argument(message);
-}
-
-}  // namespace
 
 class LoadedForm::Impl {
  public:
@@ -36,7 +19,7 @@ class LoadedForm::Impl {
       : description_(std::move(description)),
         presenter_(std::move(presenter)),
         errorPresenter_(std::move(errorPresenter)),
-        built_(BuildForm(Sound(description_), frame, scale)),
+        built_(BuildForm(RequireSound(description_), frame, scale)),
         form_(built_, [this] { unload(); }) {
     built_.window->onClose([this] { unload(); });
     for (const ClickBinding& click : description_.clicks) {
@@ -53,22 +36,12 @@ class LoadedForm::Impl {
     if (!handler || running_)
       return;
     running_ = true;
-    std::optional<NumericFailure> failure;
-    std::optional<std::string> error;
-    try {
-      handler(form_);
-    } catch (const NumericFailure& caught) {
-      failure = caught;
-    } catch (const std::exception& caught) {
-      error = std::string("Внутренняя ошибка программы: ") + caught.what();
-    } catch (...) {
-      error = "Внутренняя ошибка программы";
-    }
+    const HandlerOutcome outcome = RunHandler(handler, form_);
     running_ = false;
-    if (failure)
-      presenter_(built_.window.get(), *failure);
-    if (error)
-      errorPresenter_(built_.window.get(), *error);
+    if (outcome.failure)
+      presenter_(built_.window.get(), *outcome.failure);
+    if (outcome.error)
+      errorPresenter_(built_.window.get(), *outcome.error);
   }
 
   void unload() {

@@ -21,8 +21,8 @@ struct ReplayTarget {
   std::optional<Font> font;
 };
 
-// Clears the canvas to the back colour and draws the list on the device pixels themselves, by
-// frame::CanvasMapping exactly as the desktop maps them: lines one device pixel wide, boxes from
+// Clears the canvas to the back colour and draws the list on the device pixels themselves, as
+// frame::Rasterise puts it there for the desktop too: lines one device pixel wide, boxes from
 // pixel edge to pixel edge, points one pixel, text with its top-left corner at the top-left
 // corner of its pixel, in the box's font scaled by the ratio. Everything is clipped to the area.
 void Replay(const ReplayTarget& target, const Canvas& canvas);

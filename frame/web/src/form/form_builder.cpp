@@ -5,6 +5,7 @@
 
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
+#include "frame/core/stacking_order.h"
 #include "platform/look.h"
 
 namespace frame::web {
@@ -19,13 +20,7 @@ class Builder {
   // Appends the children of one container from the bottom of the stack to its top, as a later
   // element lies above an earlier one; then the children of each nested container.
   void buildChildren(const ControlId& container, val parent) {
-    std::vector<const Control*> topDown;
-    for (bool windowed : {true, false}) {
-      for (const Control& control : description_.controls) {
-        if (ContainerOf(control) == container && IsWindowed(control) == windowed)
-          topDown.push_back(&control);
-      }
-    }
+    const std::vector<const Control*> topDown = StackingOrder(description_, container);
     for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
       val element = std::visit([&](const auto& c) { return make(c); }, **it);
       built_.elements.insert_or_assign(IdOf(**it).toString(), element);

@@ -1,12 +1,9 @@
 #include "loaded_form.h"
 
-#include <exception>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "frame/core/description_check.h"
+#include "frame/core/handler_run.h"
 #include "frame/core/lesson_frame.h"
 #include "frame/core/numeric_failure.h"
 #include "messages/failure_dialog.h"
@@ -17,23 +14,9 @@
 
 namespace frame::web {
 
-namespace {
-
-const FormDescription& Sound(const FormDescription& description) {
-  const std::vector<std::string> problems = DescriptionProblems(description);
-  if (problems.empty())
-    return description;
-  std::string message = "the form cannot be built:";
-  for (const std::string& problem : problems)
-    message += "\n  " + problem;
-  throw std::invalid_argument(message);
-}
-
-}  // namespace
-
 LoadedForm::LoadedForm(FormDescription description)
     : description_(std::move(description)),
-      built_(BuildForm(Sound(description_))),
+      built_(BuildForm(RequireSound(description_))),
       form_(built_, [this] { unload(); }) {
   val document = Document();
   // The caption is the page's title; where it is empty, the tab is named as a screen reader names
@@ -76,25 +59,15 @@ void LoadedForm::run(const Handler& handler) {
   if (!handler || running_ || unloaded_)
     return;
   running_ = true;
-  std::optional<NumericFailure> failure;
-  std::optional<std::string> error;
-  try {
-    handler(form_);
-  } catch (const NumericFailure& caught) {
-    failure = caught;
-  } catch (const std::exception& caught) {
-    error = std::string("Внутренняя ошибка программы: ") + caught.what();
-  } catch (...) {
-    error = "Внутренняя ошибка программы";
-  }
+  const HandlerOutcome outcome = RunHandler(handler, form_);
   running_ = false;
   if (unloaded_)
     return;
   paint();
-  if (failure)
-    ShowFailureDialog(*failure);
-  if (error)
-    ShowErrorDialog(*error);
+  if (outcome.failure)
+    ShowFailureDialog(*outcome.failure);
+  if (outcome.error)
+    ShowErrorDialog(*outcome.error);
 }
 
 void LoadedForm::fit() {

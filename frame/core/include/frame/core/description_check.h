@@ -17,4 +17,8 @@ namespace frame {
 // A form without a Load handler is sound: it has nothing to do before it is shown.
 std::vector<std::string> DescriptionProblems(const FormDescription& description);
 
+// The description itself when it is sound; otherwise throws std::invalid_argument saying "the
+// form cannot be built:" and then every fault, one a line.
+const FormDescription& RequireSound(const FormDescription& description);
+
 }  // namespace frame
