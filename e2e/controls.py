@@ -5,9 +5,11 @@ sets it for every end-to-end test).
     controls.point("uptoss", "Text4", 500, 300)    # pixels of the client area, 500 twips right
                                                    # of Text4's left edge and 300 below its top
     controls.rectangle("uptoss", "Label6")         # (left, top, width, height) in pixels
+    controls.client_size("uptoss")                 # the client area's (width, height), pixels
 """
 
 import functools
+import math
 import os
 
 TWIPS_PER_PIXEL = 15
@@ -56,3 +58,17 @@ def rectangle(program, control):
     left, top, width, height = _place(program, control)
     return (left // TWIPS_PER_PIXEL, top // TWIPS_PER_PIXEL, width // TWIPS_PER_PIXEL,
             height // TWIPS_PER_PIXEL)
+
+
+def scaled_point(program, control, right, down, scale):
+    """point() in a window scaled by a factor: the device pixel the scaled layout puts it on,
+    rounded half up as Qt rounds a scaled place."""
+    left, top, _, _ = _place(program, control)
+    return (math.floor((left + right) * scale / TWIPS_PER_PIXEL + 0.5),
+            math.floor((top + down) * scale / TWIPS_PER_PIXEL + 0.5))
+
+
+def client_size(program):
+    """The form's client area as laid out: (width, height) in pixels."""
+    _, _, width, height = _place(program, "Form1")
+    return (width // TWIPS_PER_PIXEL, height // TWIPS_PER_PIXEL)

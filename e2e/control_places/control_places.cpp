@@ -1,7 +1,8 @@
 // Writes where each control of both lessons lies, as their descriptions give it, for the
 // end-to-end tests to click and read: one line per control,
 //   program <tab> control <tab> left <tab> top <tab> width <tab> height
-// in twips from the top-left corner of the form's client area. Controls inside a picture box are
+// in twips from the top-left corner of the form's client area, and first the form itself, named
+// Form1, its client area's size at 0 0. Controls inside a picture box are
 // left out (their places start inside its border, which the tests never need), and so are lines
 // and images, drawn by coordinates rather than placed.
 //
@@ -25,6 +26,9 @@ struct Found {
 };
 
 bool Write(std::FILE* out, const char* program, const frame::FormDescription& description) {
+  if (std::fprintf(out, "%s\tForm1\t0\t0\t%d\t%d\n", program, description.window.clientWidth,
+                   description.window.clientHeight) < 0)
+    return false;
   std::map<std::string, Found> controls;
   for (const frame::Control& control : description.controls) {
     std::visit(
