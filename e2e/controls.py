@@ -32,7 +32,7 @@ def table():
     found = {}
     with open(path) as lines:
         for line in lines:
-            program, control, *fields = line.rstrip("\n").split("\t")
+            program, control, *fields = line.rstrip("\r\n").split("\t")
             entry = {"id": control, "container": "Form1"}
             for field in fields:
                 name, value = field.split("=", 1)

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: control_places OUTPUT.tsv\n");
     return 2;
   }
-  std::FILE* out = std::fopen(argv[1], "w");
+  // Binary: the same bytes under Windows, lines ended by \n alone.
+  std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) {
     std::perror(argv[1]);
     return 1;
