@@ -24,4 +24,6 @@ add_custom_command(
   COMMENT "The pages, the index page and the zip in ${LESSON_WEB_DIST}")
 add_custom_target(web_dist ALL DEPENDS ${LESSON_WEB_ZIP})
 
+# Where the controls lie, written under node, for the pages' tests.
+add_subdirectory(e2e/control_places)
 add_subdirectory(e2e/web)

@@ -24,9 +24,11 @@ class Checks:
         return 1 if self.failures else 0
 
     def equal(self, what, actual, expected):
+        """Whether actual is expected, for a script that goes on only where it is."""
         self.count += 1
         if actual != expected:
             self.failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+        return actual == expected
 
     def exits_with_zero(self, what, program, since):
         """The program ends with status 0. It should take well under a second; the time is
@@ -38,6 +40,8 @@ class Checks:
         self.equal(f"{what}: exit status", status, 0)
 
     def true(self, what, condition, detail=""):
+        """condition, for a script that goes on only where it holds."""
         self.count += 1
         if not condition:
             self.failures.append(f"{what}{': ' + detail if detail else ''}")
+        return condition

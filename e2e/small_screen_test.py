@@ -10,19 +10,23 @@ private X sessions (Xvfb + openbox):
   size times the factor and shows what it shows at 1, made smaller or larger (every box, button,
   caption and canvas, no black areas).
 
-    small_screen_test.py --uptoss PATH --sidetoss PATH [--save DIR]
+    small_screen_test.py --uptoss PATH --sidetoss PATH [--step STEP]... [--screenshots DIR]
 
---save writes every screenshot to DIR as PNG, for looking at.
+Each step in a session of its own, so that ctest runs them side by side: each program on each
+small screen, and each program's scale factors. --screenshots writes every screenshot to DIR as
+PNG, for looking at.
 """
 
-import argparse
 import math
 import os
 import sys
 import time
 import traceback
 
-import model_cases as ORACLE
+import arguments
+import controls
+import model_cases
+from checks import Checks
 from xdriver import CheckFailed, Program
 from xsession import XSession
 
@@ -30,25 +34,20 @@ SMALL_SCREENS = ((1024, 600), (800, 600))
 FACTORS = (0.5, 0.75, 0.9, 1.25, 1.5)
 LARGE_SCREEN = (1600, 1200)
 
-# Client sizes in pixels as laid out (15 twips to a pixel).
-CLIENT = {"uptoss": (994, 682), "sidetoss": (960, 578)}
-
-# Places in twips, from the client area's corner: the middle of each control used.
+# The controls used, and where in each to click: twips right of and below its corner.
 UPTOSS = {
-    "t": (360 + 2760 + 500, 120 + 1560 + 300),  # Text4
-    "V": (360 + 2760 + 1600, 3360 + 840 + 300),  # Text2
-    "H": (360 + 2760 + 1600, 3360 + 1680 + 300),  # Text3
-    "Start": (360 + 1200, 6840 + 300),  # Cmd1
-    "Exit": (360 + 1200, 6840 + 2160 + 300),  # Cmd2
+    "t": ("Text4", 500, 300),
+    "V": ("Text2", 1600, 300),
+    "H": ("Text3", 1600, 300),
+    "Start": ("Cmd1", 1200, 300),
+    "Exit": ("Cmd2", 1200, 300),
 }
-# Text4's outer corner in twips: its sunken border starts there.
-UPTOSS_TEXT4_CORNER = (360 + 2760, 120 + 1560)
+UPTOSS_TEXT4_CORNER = ("Text4", 0, 0)  # its sunken border starts there
 SIDETOSS = {
-    "inputs": [(200 + 7080 + 900, 120 + row + 300) for row in (600, 1320, 2040)],
-    "results": [(200 + 7080 + 2500, 3480 + 600 + 300), (200 + 7080 + 2500, 3480 + 1320 + 300),
-                (200 + 3720 + 2500, 3480 + 2520 + 300), (200 + 3720 + 2500, 3480 + 3480 + 300)],
-    "Calculate": (11520 + 1200, 360 + 300),
-    "Exit": (11520 + 1200, 360 + 2280 + 300),
+    "inputs": [(box, 900, 300) for box in ("Text1", "Text2", "Text3")],  # h, s, t
+    "results": [(box, 2500, 300) for box in ("Text4", "Text5", "Text6", "Text7")],  # V0, V, E0, E
+    "Calculate": ("Cmd1", 1200, 300),
+    "Exit": ("Cmd2", 1200, 300),
 }
 
 DARK = (0x9F, 0x9F, 0x9F)  # the outer ring of a sunken border, top and left
@@ -56,26 +55,6 @@ SHADOW = (0x76, 0x76, 0x76)  # its inner ring
 RED = (255, 0, 0)  # uptoss's body
 
 EXIT_WAIT = 5.0  # seconds
-
-
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.count = 0
-
-    def true(self, what, condition, detail=""):
-        self.count += 1
-        if not condition:
-            self.failures.append(f"{what}{': ' + detail if detail else ''}")
-            print("FAILED:", self.failures[-1])
-        return condition
-
-    def equal(self, what, actual, expected):
-        return self.true(what, actual == expected, f"got {actual!r}, expected {expected!r}")
-
-    def summary(self):
-        print(f"{self.count} checks, {len(self.failures)} failed")
-        return 1 if self.failures else 0
 
 
 class Scaled:
@@ -142,7 +121,7 @@ def check_fitted_window(checks, name, program, area):
     left, top, width, height = program.geometry()
     rect, (fl, fr, ft, fb) = outer_rect(program)
     check_on_area(checks, f"{name}: the window", rect, area)
-    client = CLIENT[name.split()[0]]
+    client = controls.client_size(name.split()[0])
     # sidetoss with openbox's frame just fits 1024 x 600, and is shown as laid out.
     scale = fitting_scale(client, (fl + fr, ft + fb), area[2:])
     want = (qround(client[0] * scale), qround(client[1] * scale))
@@ -162,15 +141,16 @@ def check_fitted_window(checks, name, program, area):
     return width / client[0]
 
 
-def scaled(place, scale):
-    return (qround(place[0] * scale / 15), qround(place[1] * scale / 15))
+def scaled(program, place, scale):
+    """Where a place (control, right, down) of program lies in its window scaled by scale."""
+    return controls.scaled_point(program, *place, scale)
 
 
 def check_sharp(checks, name, image, scale):
     """Text4's sunken border is drawn on whole pixels in its own colours, its two rings one pixel
     each, where the scaled layout puts its top edge (within the rounding of the frame's place
     and its own): a resampled picture would blend them with the background and each other."""
-    x, y = scaled(UPTOSS_TEXT4_CORNER, scale)
+    x, y = scaled("uptoss", UPTOSS_TEXT4_CORNER, scale)
     x += 6  # along its top edge
     found = [row for row in range(y - 2, y + 3)
              if image.pixel(x, row) == DARK and image.pixel(x, row + 1) == SHADOW]
@@ -187,9 +167,9 @@ def check_message_box(checks, name, program, area, text):
     check_on_area(checks, f"{name}: the message box", rect, area)
     program.xdotool("windowactivate", "--sync", box, check=False)
     program.settle(0.2)
-    copied = program.copy_from_focused()
+    copied = program.copy_from_focused(box)
     checks.true(f"{name}: the message says {text!r}", text in copied, copied)
-    program.keys("Return")
+    program.keys("Return", window=box)
     program.settle(0.2)
     checks.equal(f"{name}: the message box closes", program.message_boxes(), [])
 
@@ -207,12 +187,12 @@ def run_uptoss_fitted(checks, session, path, screen, save):
         scale = check_fitted_window(checks, name, program, area)
 
         def at(control):
-            return scaled(UPTOSS[control], scale)
+            return scaled("uptoss", UPTOSS[control], scale)
 
         program.type_into(*at("t"), "1.5")
         program.click(*at("Start"))
         program.settle(0.15)
-        expected = ORACLE.throw_row("20", "1.5")
+        expected = model_cases.throw_row("20", "1.5")
         checks.equal(f"{name}: H", program.copy_from(*at("H")), expected[2])
         checks.equal(f"{name}: V", program.copy_from(*at("V")), expected[3])
         program.xdotool("mousemove", "0", "0")
@@ -242,13 +222,14 @@ def run_sidetoss_fitted(checks, session, path, screen, save):
 
         def calculate(texts):
             for place, text in zip(SIDETOSS["inputs"], texts):
-                program.type_into(*scaled(place, scale), text)
-            program.click(*scaled(SIDETOSS["Calculate"], scale))
+                program.type_into(*scaled("sidetoss", place, scale), text)
+            program.click(*scaled("sidetoss", SIDETOSS["Calculate"], scale))
             program.settle(0.15)
 
         calculate(("1.2", "2", "0.5"))
-        expected = ORACLE.experiment_row("1.2", "2", "0.5")
-        results = [program.copy_from(*scaled(place, scale)) for place in SIDETOSS["results"]]
+        expected = model_cases.experiment_row("1.2", "2", "0.5")
+        results = [program.copy_from(*scaled("sidetoss", place, scale))
+                   for place in SIDETOSS["results"]]
         checks.equal(f"{name}: the four results", results, list(expected[3:7]))
         if save:
             program.xdotool("mousemove", "0", "0")
@@ -257,7 +238,7 @@ def run_sidetoss_fitted(checks, session, path, screen, save):
         calculate(("2", "2", "0"))
         check_message_box(checks, f"{name}, division by zero", program, area,
                           "Деление на ноль: время полета равно 0")
-        program.click(*scaled(SIDETOSS["Exit"], scale))
+        program.click(*scaled("sidetoss", SIDETOSS["Exit"], scale))
         exits(checks, name, program)
     finally:
         program.stop()
@@ -350,7 +331,7 @@ def check_failure_box(checks, what, program, save):
     size = tuple(int(screen.split(key + ": ")[1].split()[0]) for key in ("Width", "Height"))
     check_on_area(checks, f"{what}: the message box", rect, (0, 0, *size))
     program.xdotool("windowactivate", "--sync", box, check=False)
-    program.keys("Return")
+    program.keys("Return", window=box)
 
 
 def settled_box(program, box):
@@ -373,14 +354,14 @@ def factor_shots(checks, session, name, path, factor, save=None):
         program.xdotool("mousemove", "0", "0")
         shots = [settled(program)]
         if name == "uptoss":
-            program.type_into(*scaled(UPTOSS["t"], factor), "1")
-            program.click(*scaled(UPTOSS["Start"], factor))
+            program.type_into(*scaled("uptoss", UPTOSS["t"], factor), "1")
+            program.click(*scaled("uptoss", UPTOSS["Start"], factor))
             program.xdotool("mousemove", "0", "0")
             # The text box keeps the focus' caret out of the comparison: Start has it.
             shots.append(settled(program, has_body))
             if factor != 1:
-                program.type_into(*scaled(UPTOSS["t"], factor), "1e200")
-                program.click(*scaled(UPTOSS["Start"], factor))
+                program.type_into(*scaled("uptoss", UPTOSS["t"], factor), "1e200")
+                program.click(*scaled("uptoss", UPTOSS["Start"], factor))
                 check_failure_box(checks, f"uptoss at QT_SCALE_FACTOR {factor}", program,
                                   save and os.path.join(save, f"uptoss-{factor}-failure.png"))
         return program.geometry()[2:], shots
@@ -402,40 +383,45 @@ def run_factors(checks, session, programs, save):
             except CheckFailed as error:
                 checks.true(what, False, str(error))
                 continue
-            want = tuple(qround(c * factor) for c in CLIENT[name])
+            client = controls.client_size(name)
+            want = tuple(qround(c * factor) for c in client)
             checks.equal(f"{what}: client area", tuple(size), want)
             for state, reference, shot in zip(("shown", "started"), references, shots):
                 if save:
                     shot.save_png(os.path.join(save, f"{name}-{factor}-{state}.png"))
                 worst = compare_cells(checks, f"{what}, {state}", reference, shot, factor,
-                                      CLIENT[name])
+                                      client)
                 print(f"{what}, {state}: the largest cell difference {worst:.0f}")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--uptoss", required=True)
-    parser.add_argument("--sidetoss", required=True)
-    parser.add_argument("--save", help="a folder for the screenshots, as PNG")
-    args = parser.parse_args()
-    if args.save:
-        os.makedirs(args.save, exist_ok=True)
-    checks = Checks()
-    steps = []
+def steps(checks, uptoss, sidetoss, screenshots):
+    """(name, screen, run(session)) of each step."""
+    programs = {"uptoss": uptoss, "sidetoss": sidetoss}
+    fitted = {"uptoss": run_uptoss_fitted, "sidetoss": run_sidetoss_fitted}
     for screen in SMALL_SCREENS:
-        steps.append((f"uptoss on {screen}", screen, lambda s, screen=screen: run_uptoss_fitted(
-            checks, s, args.uptoss, screen, args.save)))
-        steps.append((f"sidetoss on {screen}", screen, lambda s, screen=screen: run_sidetoss_fitted(
-            checks, s, args.sidetoss, screen, args.save)))
-    steps.append(("QT_SCALE_FACTOR", LARGE_SCREEN, lambda s: run_factors(
-        checks, s, {"uptoss": args.uptoss, "sidetoss": args.sidetoss}, args.save)))
-    for title, screen, step in steps:
+        for name, run in fitted.items():
+            yield (f"{name}-{screen[0]}x{screen[1]}", screen,
+                   lambda s, run=run, name=name, screen=screen: run(
+                       checks, s, programs[name], screen, screenshots))
+    for name in programs:
+        yield (f"{name}-factors", LARGE_SCREEN, lambda s, name=name: run_factors(
+            checks, s, {name: programs[name]}, screenshots))
+
+
+STEPS = [name for name, _, _ in steps(None, None, None, None)]
+
+
+def main():
+    args = arguments.parse(arguments.parser(__doc__, steps=STEPS))
+    checks = Checks()
+    for title, screen, step in steps(checks, args.uptoss, args.sidetoss, args.screenshots):
+        if args.step and title not in args.step:
+            continue
         try:
             with XSession(*screen) as session:
                 step(session)
         except Exception as error:  # a step that cannot go on fails as a whole
             checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
-            print("FAILED:", checks.failures[-1])
     return checks.summary()
 
 

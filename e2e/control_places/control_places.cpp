@@ -1,16 +1,21 @@
-// Writes where each control of both lessons lies, as their descriptions give it, for the
-// end-to-end tests to click and read: one line per control,
-//   program <tab> control <tab> left <tab> top <tab> width <tab> height
-// in twips from the top-left corner of the form's client area. Controls inside a picture box are
-// left out (their places start inside its border, which the tests never need), and so are lines
-// and images, drawn by coordinates rather than placed.
+// Writes each lesson's controls as its description lays them out, for the end-to-end tests to
+// click and read (e2e/controls.py): one line a control, its program and name, then fields
+// name=value, tab-separated:
+//   uptoss <tab> Form1 <tab> kind=form <tab> width=14910 <tab> height=10230
+//   uptoss <tab> Text4 <tab> kind=text box <tab> container=Frame1(0) <tab> tab=3 <tab> left=2760
+//   ...
+// The form's line comes first, with its client area's size. Places are in twips from the
+// container's corner: the client area's, a frame's outer edge, the inside of a picture box's
+// border (border=1 where it has one). A line gives its ends (x1, y1, x2, y2) and its pen width in
+// pixels (pen), an image its corner and its picture's size in pixels (pictureWidth,
+// pictureHeight). tab is the control's place in the tab order, for those that take the focus.
 //
 //   control_places OUTPUT.tsv
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <string>
-#include <type_traits>
 #include <variant>
 
 #include "frame/core/form_description.h"
@@ -19,40 +24,61 @@
 
 namespace {
 
-struct Found {
-  frame::ControlId container;
-  frame::Place place;
-  bool frame = false;  // a frame, whose contents are placed from its outer edge
+std::string Field(const char* name, int value) {
+  return std::string("\t") + name + "=" + std::to_string(value);
+}
+
+std::string PlaceFields(const frame::Place& p) {
+  return Field("left", p.left) + Field("top", p.top) + Field("width", p.width) +
+         Field("height", p.height);
+}
+
+struct Fields {
+  std::string operator()(const frame::FrameControl& c) const {
+    return "\tkind=frame" + PlaceFields(c.place);
+  }
+  std::string operator()(const frame::PictureBoxControl& c) const {
+    return "\tkind=picture box" + Field("border", c.border ? 1 : 0) + PlaceFields(c.place);
+  }
+  std::string operator()(const frame::TextBoxControl& c) const {
+    return "\tkind=text box" + PlaceFields(c.place);
+  }
+  std::string operator()(const frame::CommandButtonControl& c) const {
+    return "\tkind=command button" + PlaceFields(c.place);
+  }
+  std::string operator()(const frame::LabelControl& c) const {
+    return "\tkind=label" + PlaceFields(c.place);
+  }
+  std::string operator()(const frame::ShapeControl& c) const {
+    return "\tkind=shape" + PlaceFields(c.place);
+  }
+  std::string operator()(const frame::LineControl& c) const {
+    return "\tkind=line" + Field("x1", c.x1) + Field("y1", c.y1) + Field("x2", c.x2) +
+           Field("y2", c.y2) + Field("pen", c.width);
+  }
+  std::string operator()(const frame::ImageControl& c) const {
+    return "\tkind=image" + Field("left", c.left) + Field("top", c.top) +
+           Field("pictureWidth", c.picture.width) + Field("pictureHeight", c.picture.height);
+  }
 };
 
 bool Write(std::FILE* out, const char* program, const frame::FormDescription& description) {
-  std::map<std::string, Found> controls;
+  if (std::fprintf(out, "%s\tForm1\tkind=form%s%s\n", program,
+                   Field("width", description.window.clientWidth).c_str(),
+                   Field("height", description.window.clientHeight).c_str()) < 0)
+    return false;
+  std::map<std::string, int> tabIndex;
+  for (std::size_t i = 0; i < description.tabOrder.size(); ++i)
+    tabIndex[description.tabOrder[i].toString()] = static_cast<int>(i);
   for (const frame::Control& control : description.controls) {
-    std::visit(
-        [&](const auto& c) {
-          using Kind = std::decay_t<decltype(c)>;
-          // Lines and images are drawn by coordinates, not placed: the tests need neither.
-          if constexpr (requires { c.place; })
-            controls[c.id.toString()] = {c.container, c.place,
-                                         std::is_same_v<Kind, frame::FrameControl>};
-        },
-        control);
-  }
-  for (const auto& [name, found] : controls) {
-    frame::Place place = found.place;
-    bool placed = true;
-    for (frame::ControlId container = found.container; !container.isForm();) {
-      const auto it = controls.find(container.toString());
-      if (it == controls.end() || !it->second.frame) {
-        placed = false;
-        break;
-      }
-      place.left += it->second.place.left;
-      place.top += it->second.place.top;
-      container = it->second.container;
-    }
-    if (placed && std::fprintf(out, "%s\t%s\t%d\t%d\t%d\t%d\n", program, name.c_str(), place.left,
-                               place.top, place.width, place.height) < 0)
+    const std::string name = frame::IdOf(control).toString();
+    const frame::ControlId& container = frame::ContainerOf(control);
+    std::string line = program + ("\t" + name) + std::visit(Fields{}, control);
+    if (!container.isForm())
+      line += "\tcontainer=" + container.toString();
+    if (const auto it = tabIndex.find(name); it != tabIndex.end())
+      line += Field("tab", it->second);
+    if (std::fprintf(out, "%s\n", line.c_str()) < 0)
       return false;
   }
   return true;
@@ -65,7 +91,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: control_places OUTPUT.tsv\n");
     return 2;
   }
-  std::FILE* out = std::fopen(argv[1], "w");
+  // Binary: the same bytes under Windows, lines ended by \n alone.
+  std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) {
     std::perror(argv[1]);
     return 1;

@@ -1,14 +1,15 @@
 """Both lesson pages in a real browser: each built page opened from file:// in a private headless
 Chromium with the network off, typed into, pressed and read back as a pupil meets it, against the
-same independent cases and checks as the desktop's end-to-end tests (e2e/e2e_test.py and
-e2e/accessibility_test.py, imported, not copied).
+same independent cases (e2e/cases.py, tools/model_cases.py) and checks as the desktop's
+end-to-end tests (e2e/checks.py, e2e/e2e_test.py and e2e/accessibility_test.py, imported, not
+copied).
 
-    /usr/bin/python3 e2e/web/page_test.py --dist DIR --layout-dump JS [--node NODE]
-                                          [--step STEP]... [--screenshots DIR]
+    PYTHONPATH=tools:e2e LESSON_CONTROL_PLACES=TABLE \
+        /usr/bin/python3 e2e/web/page_test.py --dist DIR [--step STEP]... [--screenshots DIR]
 
---layout-dump is the layout_dump program (built with em++, run under node) that prints each
-lesson's controls as laid out in its description; the places the elements must have are worked
-out here from those twips, as the desktop places them.
+Each lesson's controls as laid out in its description come from the table control_places writes
+at build time (e2e/controls.py); the places the elements must have are worked out here from those
+twips, as the desktop places them.
 
 Steps: uptoss-en, uptoss-ru, sidetoss-en, sidetoss-ru (layout, typing, pressing, results,
 failure dialogs, drawing, fonts, no request beyond the page), accessibility, screens (device
@@ -17,24 +18,22 @@ installed Liberation Serif). Exits 0 when every check passes; prints
 each failed check and exits 1 otherwise.
 """
 
-import argparse
-import json
 import math
 import os
-import subprocess
 import sys
 import time
 import traceback
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-sys.path.insert(0, os.path.join(HERE, ".."))
-sys.path.insert(0, HERE)
-import accessibility_test as desktop_access  # noqa: E402
-import e2e_test as desktop  # noqa: E402
-from chromium import Browser  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
-from xwd_image import Image  # noqa: E402
+import accessibility_test as desktop_access
+import arguments
+import e2e_test as desktop
+import model_cases
+from cases import SIDETOSS_CASES, UPTOSS_CASES, regional
+from checks import Checks
+from chromium import Browser
+from controls import described
+from selenium.webdriver.common.keys import Keys
+from xwd_image import Image
 
 UPTOSS_LOAD_HIDES = {"Image1", "Image3", "Label7", "Label8", "Label9", "Label10", "Line1",
                      "Line2"}
@@ -93,15 +92,6 @@ def laid_out(controls):
     for c in controls:
         rect_of(c)
     return rects
-
-
-def read_layout(node, dump, lesson):
-    lines = subprocess.run([node, dump, lesson], check=True, capture_output=True,
-                           text=True).stdout.splitlines()
-    items = [json.loads(line) for line in lines]
-    form = items[0]
-    tab_order = items[-1]["tabOrder"]
-    return form, items[1:-1], tab_order
 
 
 RECTS_SCRIPT = """
@@ -277,20 +267,20 @@ def run_uptoss(checks, pages, layout, lang, screenshots):
         check_fonts(checks, browser, name)
 
         ways = ["click", "return", "space"]
-        for number, (V0, t, V0_read, t_read) in enumerate(desktop.UPTOSS_CASES):
-            expected = desktop.ORACLE.throw_row(V0_read, t_read)
+        for number, (V0, t, V0_read, t_read) in enumerate(UPTOSS_CASES):
+            expected = model_cases.throw_row(V0_read, t_read)
             type_into(browser, "Text1", V0)
             type_into(browser, "Text4", t)
             how = ways[number % len(ways)]
             press(browser, "Cmd1", how)
-            if desktop.ORACLE.OVERFLOW in expected[6:9]:
+            if model_cases.OVERFLOW in expected[6:9]:
                 check_dialog(checks, browser, f"{name} energy overflow for V0 {V0!r}",
                              "Переполнение: результат слишком велик", Keys.ESCAPE)
             case = f"V0 {V0!r}, t {t!r} ({how})"
             checks.equal(f"{name}: H for {case}", value(browser, "Text3"),
-                         desktop.regional(expected[2], desktop_lang(lang)))
+                         regional(expected[2], desktop_lang(lang)))
             checks.equal(f"{name}: V for {case}", value(browser, "Text2"),
-                         desktop.regional(expected[3], desktop_lang(lang)))
+                         regional(expected[3], desktop_lang(lang)))
 
         type_into(browser, "Text1", "20")
         type_into(browser, "Text4", "1.5")
@@ -341,15 +331,15 @@ def run_sidetoss(checks, pages, layout, lang, screenshots):
         if screenshots:
             form_image(browser)[1].save(os.path.join(screenshots, f"sidetoss-{lang}.png"))
         ways = ["click", "return", "space"]
-        for number, (typed, read) in enumerate(desktop.SIDETOSS_CASES):
+        for number, (typed, read) in enumerate(SIDETOSS_CASES):
             how = ways[number % len(ways)]
             if read is None:
                 continue
-            expected = desktop.ORACLE.experiment_row(*read)
+            expected = model_cases.experiment_row(*read)
             sidetoss_calculate(browser, typed, how)
             checks.equal(f"{name}: results for {typed} ({how})",
                          [value(browser, b) for b in SIDETOSS_RESULTS],
-                         [desktop.regional(text, desktop_lang(lang)) for text in expected[3:7]])
+                         [regional(text, desktop_lang(lang)) for text in expected[3:7]])
 
         before = [value(browser, b) for b in SIDETOSS_RESULTS]
         sidetoss_calculate(browser, ("2", "2", "0"))
@@ -632,18 +622,11 @@ STEPS = {
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = arguments.parser(__doc__, steps=sorted(STEPS), programs_required=False)
     parser.add_argument("--dist", required=True, help="the folder with uptoss.html, sidetoss.html")
-    parser.add_argument("--layout-dump", required=True)
-    parser.add_argument("--node", default="node")
-    parser.add_argument("--screenshots")
-    parser.add_argument("--step", action="append", choices=sorted(STEPS))
-    args = parser.parse_args()
-    if args.screenshots:
-        os.makedirs(args.screenshots, exist_ok=True)
-    layout = {lesson: read_layout(args.node, args.layout_dump, lesson)
-              for lesson in ("uptoss", "sidetoss")}
-    checks = desktop.Checks()
+    args = arguments.parse(parser)
+    layout = {lesson: described(lesson) for lesson in ("uptoss", "sidetoss")}
+    checks = Checks()
     for step in args.step or list(STEPS):
         try:
             STEPS[step](checks, args.dist, layout, args.screenshots)
