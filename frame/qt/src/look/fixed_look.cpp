@@ -6,6 +6,10 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <array>
+#include <cmath>
+#include <tuple>
+
+#include "frame/core/fixed_system_colour.h"
 
 namespace frame::qt {
 
@@ -17,31 +21,37 @@ struct RoleColours {
   QRgb disabled;
 };
 
-// Qt's own light palette, as Fusion shows it where no desktop theme speaks.
-constexpr std::array kRoles{
-    RoleColours{QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
-    RoleColours{QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
-    RoleColours{QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
-    RoleColours{QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
-    RoleColours{QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
-    RoleColours{QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+QRgb System(int index) {
+  return FixedSystemQColor(index).rgba();
+}
+
+// Qt's own light palette, as Fusion shows it where no desktop theme speaks: a role a system colour
+// stands for has that colour, the rest (and every disabled colour) are Qt's own.
+const std::array kRoles{
+    RoleColours{QPalette::WindowText, System(0x08), 0xFFBEBEBE},  // window text
+    RoleColours{QPalette::Button, System(0x0F), 0xFFEFEFEF},      // button face
+    RoleColours{QPalette::Light, System(0x14), 0xFFFFFFFF},       // button highlight
+    RoleColours{QPalette::Midlight, System(0x16), 0xFFCACACA},    // 3-D light
+    RoleColours{QPalette::Dark, System(0x10), 0xFFBEBEBE},        // button shadow
+    RoleColours{QPalette::Mid, System(0x0C), 0xFFB8B8B8},         // application workspace
+    RoleColours{QPalette::Text, System(0x08), 0xFFBEBEBE},        // window text
     RoleColours{QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
-    RoleColours{QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
-    RoleColours{QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
-    RoleColours{QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
-    RoleColours{QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
-    RoleColours{QPalette::Highlight, 0xFF308CC6, 0xFF919191},
-    RoleColours{QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    RoleColours{QPalette::ButtonText, System(0x12), 0xFFBEBEBE},       // button text
+    RoleColours{QPalette::Base, System(0x05), 0xFFEFEFEF},             // window background
+    RoleColours{QPalette::Window, System(0x0F), 0xFFEFEFEF},           // the face of windows too
+    RoleColours{QPalette::Shadow, System(0x15), 0xFFB1B1B1},           // 3-D dark shadow
+    RoleColours{QPalette::Highlight, System(0x0D), 0xFF919191},        // highlight
+    RoleColours{QPalette::HighlightedText, System(0x0E), 0xFFFFFFFF},  // highlighted text
     RoleColours{QPalette::Link, 0xFF0000FF, 0xFF0000FF},
     RoleColours{QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
     RoleColours{QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
-    RoleColours{QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
-    RoleColours{QPalette::ToolTipText, 0xFF000000, 0xFF000000},
-    RoleColours{QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    RoleColours{QPalette::ToolTipBase, System(0x18), 0xFFFFFFDC},      // tooltip background
+    RoleColours{QPalette::ToolTipText, System(0x17), 0xFF000000},      // tooltip text
+    RoleColours{QPalette::PlaceholderText, System(0x11), 0x80000000},  // grey text
 };
 // A role a later Qt adds needs its fixed colours here, or the desktop would show through it.
-static_assert(kRoles.size() == QPalette::NColorRoles - 1, "every role but NoRole");
+static_assert(std::tuple_size_v<decltype(kRoles)> == QPalette::NColorRoles - 1,
+              "every role but NoRole");
 
 QPalette MakeFixedPalette() {
   QPalette palette;
@@ -67,6 +77,12 @@ QStyle* FixedStyle() {
 }
 
 }  // namespace
+
+QColor FixedSystemQColor(int index) {
+  const FixedColour colour = FixedSystemColour(index);
+  return {colour.red(), colour.green(), colour.blue(),
+          static_cast<int>(std::lround(colour.opacity * 255))};
+}
 
 const QPalette& FixedPalette() {
   static const QPalette palette = MakeFixedPalette();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPalette>
 
@@ -12,6 +13,9 @@ namespace frame::qt {
 // white, window and button text black, button face #efefef, shadows #9f9f9f and #767676,
 // highlight #308cc6). Every role of every group is set, so that no desktop palette shows through.
 const QPalette& FixedPalette();
+// The system colour number xx of &H800000xx& in the same fixed scheme (FixedSystemColour); grey
+// text is black at alpha 128.
+QColor FixedSystemQColor(int index);
 
 // The font of a control whose layout leaves it to the platform: Qt's own default, Sans Serif of
 // 12 pixels (9 points at 96 DPI), on every desktop whatever font its theme gives applications.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frame/core/fixed_system_colour.h"
+
 namespace frame::web {
 
 int PixelsFromTwips(double twips) {
@@ -22,57 +24,38 @@ void PlaceElement(val element, const Place& place) {
 
 namespace {
 
-// The system colour number xx of &H800000xx& in the fixed light palette (Qt's own, as the
-// desktop windows show it on any desktop).
-const char* SystemCss(int index) {
-  switch (index) {
-    case 0x05:  // window background
-    case 0x04:  // menu
-    case 0x14:  // button highlight
-    case 0x09:  // caption text
-    case 0x0E:  // highlighted text
-      return "#ffffff";
-    case 0x07:  // menu text
-    case 0x08:  // window text
-    case 0x12:  // button text
-    case 0x13:  // inactive caption text
-    case 0x17:  // tooltip text
-      return "#000000";
-    case 0x02:  // active caption
-    case 0x0D:  // highlight
-      return "#308cc6";
-    case 0x03:  // inactive caption
-    case 0x0C:  // application workspace
-      return "#b8b8b8";
-    case 0x06:  // window frame
-    case 0x15:  // 3-D dark shadow
-      return Palette::kShadow;
-    case 0x10:  // button shadow
-    case 0x01:  // desktop
-      return Palette::kDark;
-    case 0x16:  // 3-D light
-      return Palette::kMidlight;
-    case 0x11:  // grey text
-      return "rgba(0,0,0,0.5)";
-    case 0x18:  // tooltip background
-      return "#ffffdc";
-    default:  // 0x00 scroll bars, 0x0A and 0x0B borders, 0x0F button face
-      return "#efefef";
+constexpr const char* kDigits = "0123456789abcdef";
+
+std::string HexRgb(int red, int green, int blue) {
+  std::string text = "#";
+  for (int component : {red, green, blue}) {
+    text += kDigits[component >> 4];
+    text += kDigits[component & 15];
   }
+  return text;
+}
+
+// A see-through colour's opacity as CSS writes it: "0.5", to a thousandth.
+std::string OpacityText(double opacity) {
+  int thousandths = static_cast<int>(std::lround(opacity * 1000));
+  std::string text = "0.";
+  for (int unit = 100; unit > 0 && thousandths > 0; unit /= 10) {
+    text += kDigits[thousandths / unit];
+    thousandths %= unit;
+  }
+  return text;
 }
 
 }  // namespace
 
 std::string CssColour(Colour colour) {
-  if (colour.isSystem())
-    return SystemCss(colour.systemIndex());
-  constexpr const char* kDigits = "0123456789abcdef";
-  std::string text = "#";
-  for (int component : {colour.red(), colour.green(), colour.blue()}) {
-    text += kDigits[component >> 4];
-    text += kDigits[component & 15];
-  }
-  return text;
+  if (!colour.isSystem())
+    return HexRgb(colour.red(), colour.green(), colour.blue());
+  const FixedColour fixed = FixedSystemColour(colour.systemIndex());
+  if (fixed.opacity == 1)
+    return HexRgb(fixed.red(), fixed.green(), fixed.blue());
+  return "rgba(" + std::to_string(fixed.red()) + "," + std::to_string(fixed.green()) + "," +
+         std::to_string(fixed.blue()) + "," + OpacityText(fixed.opacity) + ")";
 }
 
 std::string CssFamily(const std::string& face) {
@@ -113,13 +96,14 @@ std::string CssAlignment(Alignment alignment) {
 
 std::string BevelBorderColours(const Bevel& bevel) {
   // top right bottom left
-  return std::string(bevel.outerTopLeft) + " " + bevel.outerBottomRight + " " +
-         bevel.outerBottomRight + " " + bevel.outerTopLeft;
+  const std::string topLeft = CssColour(bevel.outerTopLeft);
+  const std::string bottomRight = CssColour(bevel.outerBottomRight);
+  return topLeft + " " + bottomRight + " " + bottomRight + " " + topLeft;
 }
 
 std::string BevelShadow(const Bevel& bevel) {
-  return std::string("inset 1px 1px 0 ") + bevel.innerTopLeft + ", inset -1px -1px 0 " +
-         bevel.innerBottomRight;
+  return "inset 1px 1px 0 " + CssColour(bevel.innerTopLeft) + ", inset -1px -1px 0 " +
+         CssColour(bevel.innerBottomRight);
 }
 
 }  // namespace frame::web

@@ -21,13 +21,13 @@ void PlaceElement(val element, int left, int top, int width, int height);
 // light palette the desktop windows use, whatever the browser's theme.
 std::string CssColour(Colour colour);
 
-// The fixed palette's colours that borders and bevels are drawn in.
+// The fixed palette's colours that borders and bevels are drawn in (#ffffff, #cacaca, #9f9f9f,
+// #767676).
 namespace Palette {
-inline constexpr const char* kLight = "#ffffff";
-inline constexpr const char* kMidlight = "#cacaca";
-inline constexpr const char* kDark = "#9f9f9f";
-inline constexpr const char* kShadow = "#767676";
-inline constexpr const char* kButtonText = "#000000";
+inline constexpr Colour kLight{0x80000014u};     // button highlight
+inline constexpr Colour kMidlight{0x80000016u};  // 3-D light
+inline constexpr Colour kDark{0x80000010u};      // button shadow
+inline constexpr Colour kShadow{0x80000015u};    // 3-D dark shadow
 }  // namespace Palette
 
 // The CSS font-family of a face: "Times New Roman" is the page's own Liberation Serif, embedded
@@ -45,10 +45,10 @@ std::string CssAlignment(Alignment alignment);
 // A border two pixels wide inside the element's box, outer ring then inner ring, top and left
 // first: the sunken border of text boxes and picture boxes, the raised bevel of buttons.
 struct Bevel {
-  const char* outerTopLeft;
-  const char* innerTopLeft;
-  const char* outerBottomRight;
-  const char* innerBottomRight;
+  Colour outerTopLeft;
+  Colour innerTopLeft;
+  Colour outerBottomRight;
+  Colour innerBottomRight;
 };
 inline constexpr Bevel kSunken{Palette::kDark, Palette::kShadow, Palette::kLight,
                                Palette::kMidlight};
