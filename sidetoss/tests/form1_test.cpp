@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "frame/core/description_check.h"
+#include "frame/core/named_controls.h"
 
 namespace sidetoss {
 namespace {
@@ -88,13 +89,8 @@ TEST(SidetossForm1Test, EnergyRowsBeginWithLookAlikeLetters) {
 // Each control that the code names by its role is a control of the form, of the kind and in the
 // container the role needs; a wrong name would send a command to another control or to none.
 TEST(SidetossForm1Test, NamedControlsAreTheFormsOwn) {
-  struct Named {
-    const ControlId& id;
-    Control kind;
-    const ControlId& container;
-  };
   const ControlId form{};
-  const Named named[] = {
+  const frame::NamedControl named[] = {
       {kDataFrame, frame::FrameControl{}, form},
       {kResultsFrame, frame::FrameControl{}, form},
       {kButtonFrame, frame::FrameControl{}, form},
@@ -108,13 +104,7 @@ TEST(SidetossForm1Test, NamedControlsAreTheFormsOwn) {
       {kCalculateButton, frame::CommandButtonControl{}, kButtonFrame},
       {kExitButton, frame::CommandButtonControl{}, kButtonFrame},
   };
-  const frame::FormDescription description = DescribeForm1();
-  for (const Named& n : named) {
-    const Control* found = Find(description, n.id);
-    ASSERT_NE(found, nullptr) << n.id.toString();
-    EXPECT_EQ(found->index(), n.kind.index()) << n.id.toString();
-    EXPECT_EQ(frame::ContainerOf(*found), n.container) << n.id.toString();
-  }
+  frame::ExpectNamedControlsInForm(DescribeForm1(), named);
 }
 
 // The window names the desktop entry that is installed for this program, so that a desktop's dock

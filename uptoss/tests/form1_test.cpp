@@ -11,6 +11,7 @@
 
 #include "controls.h"
 #include "frame/core/description_check.h"
+#include "frame/core/named_controls.h"
 
 namespace uptoss {
 namespace {
@@ -47,13 +48,8 @@ TEST(Form1DescriptionTest, TabOrderHoldsEveryFocusableControlOnce) {
 // Each control that the code names by its role is a control of the form, of the kind and in the
 // container the role needs; a wrong name would send a command to another control or to none.
 TEST(Form1DescriptionTest, NamedControlsAreTheFormsOwn) {
-  struct Named {
-    const ControlId& id;
-    Control kind;
-    const ControlId& container;
-  };
   const ControlId form{};
-  const Named named[] = {
+  const frame::NamedControl named[] = {
       {kDataFrame, frame::FrameControl{}, form},
       {kResultsFrame, frame::FrameControl{}, form},
       {kButtonFrame, frame::FrameControl{}, form},
@@ -74,15 +70,7 @@ TEST(Form1DescriptionTest, NamedControlsAreTheFormsOwn) {
       {kSpeedBar, frame::LineControl{}, kHeightScene},
       {kGravityBar, frame::LineControl{}, kHeightScene},
   };
-  const frame::FormDescription description = DescribeForm1();
-  for (const Named& n : named) {
-    const auto found =
-        std::find_if(description.controls.begin(), description.controls.end(),
-                     [&n](const Control& control) { return frame::IdOf(control) == n.id; });
-    ASSERT_NE(found, description.controls.end()) << n.id.toString();
-    EXPECT_EQ(found->index(), n.kind.index()) << n.id.toString();
-    EXPECT_EQ(frame::ContainerOf(*found), n.container) << n.id.toString();
-  }
+  frame::ExpectNamedControlsInForm(DescribeForm1(), named);
 }
 
 // The window names the desktop entry that is installed for this program, so that a desktop's dock

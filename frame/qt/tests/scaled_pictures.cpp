@@ -1,5 +1,7 @@
 #include "scaled_pictures.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -66,6 +68,15 @@ std::vector<std::string> CellsUnlike(const QImage& atOne, const QImage& scaled, 
     }
   }
   return unlike;
+}
+
+void ExpectShowsWhatItShowsAtOne(const std::string& what, const QImage& atOne, const QImage& scaled,
+                                 double scale) {
+  const std::vector<std::string> unlike = CellsUnlike(atOne, scaled, scale);
+  std::string cells;
+  for (const std::string& cell : unlike)
+    cells += " [" + cell + "]";
+  EXPECT_TRUE(unlike.empty()) << what << ", cells unlike those at 1:" << cells;
 }
 
 }  // namespace frame::qt

@@ -22,4 +22,9 @@ QImage GrabPixelsAt(QWidget* widget, double devicePixelRatio);
 std::vector<std::string> CellsUnlike(const QImage& atOne, const QImage& scaled, double scale,
                                      int cell = 24, int tolerance = 45);
 
+// Expects the picture at scale to show what the picture at 1 shows (no cell unlike, by
+// CellsUnlike's defaults); a failure names which picture (what: "fresh") and every unlike cell.
+void ExpectShowsWhatItShowsAtOne(const std::string& what, const QImage& atOne, const QImage& scaled,
+                                 double scale);
+
 }  // namespace frame::qt

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -248,14 +247,8 @@ TEST_P(ScaledWindowTest, ShowsWhatItShowsAtOneFreshAndWithResults) {
   window.calculate("1.2", "2", "0.5");
   const QImage calculated = frame::qt::GrabPixelsAt(window.window(), ratio);
   EXPECT_EQ(window.results()[0], "4");
-  for (const auto& [what, reference, image] :
-       {std::tuple{"fresh", atOne[0], fresh}, std::tuple{"with results", atOne[1], calculated}}) {
-    const std::vector<std::string> unlike = frame::qt::CellsUnlike(reference, image, scale);
-    std::string cells;
-    for (const std::string& cell : unlike)
-      cells += " [" + cell + "]";
-    EXPECT_TRUE(unlike.empty()) << what << ", cells unlike those at 1:" << cells;
-  }
+  frame::qt::ExpectShowsWhatItShowsAtOne("fresh", atOne[0], fresh, scale);
+  frame::qt::ExpectShowsWhatItShowsAtOne("with results", atOne[1], calculated, scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindowTest, testing::Values(0.5, 0.75, 0.9, 1.25, 1.5),

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -280,14 +279,8 @@ TEST_P(ScaledWindowTest, ShowsWhatItShowsAtOneFreshAndAfterStart) {
   window.start("20", "1");
   const QImage started = frame::qt::GrabPixelsAt(window.window(), ratio);
   EXPECT_EQ(window.textBox({"Text3"})->text(), "15");
-  for (const auto& [what, reference, image] :
-       {std::tuple{"fresh", atOne[0], fresh}, std::tuple{"started", atOne[1], started}}) {
-    const std::vector<std::string> unlike = frame::qt::CellsUnlike(reference, image, scale);
-    std::string cells;
-    for (const std::string& cell : unlike)
-      cells += " [" + cell + "]";
-    EXPECT_TRUE(unlike.empty()) << what << ", cells unlike those at 1:" << cells;
-  }
+  frame::qt::ExpectShowsWhatItShowsAtOne("fresh", atOne[0], fresh, scale);
+  frame::qt::ExpectShowsWhatItShowsAtOne("started", atOne[1], started, scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledWindowTest, testing::Values(0.5, 0.75, 0.9, 1.25, 1.5),
