@@ -69,17 +69,14 @@ def check_window(checks, program, name, title, client_size, placement="checked")
                 f"frame at {actual}, expected about {expected}")
 
 
-def check_message(checks, program, name, expected_text):
-    """The failure's message box: there, in Russian, closed with Return."""
-    boxes = []
-    deadline = time.monotonic() + 5
-    while not boxes and time.monotonic() < deadline:
-        boxes = program.message_boxes()
-        time.sleep(0.05)
-    checks.true(f"{name}: a message box opens", bool(boxes))
-    if not boxes:
+def check_message(checks, program, name, expected_text, box=None):
+    """The failure's message box (box, or the first to open): there, in Russian, closed with
+    Return."""
+    if box is None:
+        box = program.wait_for_message_box()
+    checks.true(f"{name}: a message box opens", box is not None)
+    if box is None:
         return
-    box = boxes[0]
     checks.equal(f"{name}: the message box's title", program.title(box), "Ошибка вычисления")
     program.xdotool("windowactivate", "--sync", box, check=False)
     program.settle(0.2)

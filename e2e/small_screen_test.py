@@ -25,6 +25,7 @@ import traceback
 
 import arguments
 import controls
+import e2e_test
 import model_cases
 from checks import Checks
 from xdriver import CheckFailed, Program
@@ -85,15 +86,11 @@ def fitting_scale(client, frame, area):
     return scale
 
 
-def wait_for_message_box(program, seconds=5.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        boxes = program.message_boxes()
-        if boxes:
-            time.sleep(0.3)  # the window manager places it
-            return boxes[0]
-        time.sleep(0.05)
-    return None
+def wait_for_message_box(program):
+    box = program.wait_for_message_box()
+    if box is not None:
+        time.sleep(0.3)  # the window manager places it
+    return box
 
 
 def outer_rect(program, window=None):
@@ -160,18 +157,10 @@ def check_sharp(checks, name, image, scale):
 
 def check_message_box(checks, name, program, area, text):
     box = wait_for_message_box(program)
-    if not checks.true(f"{name}: a message box opens", box is not None):
-        return
-    checks.equal(f"{name}: the message box's title", program.title(box), "Ошибка вычисления")
-    rect, _ = outer_rect(program, box)
-    check_on_area(checks, f"{name}: the message box", rect, area)
-    program.xdotool("windowactivate", "--sync", box, check=False)
-    program.settle(0.2)
-    copied = program.copy_from_focused(box)
-    checks.true(f"{name}: the message says {text!r}", text in copied, copied)
-    program.keys("Return", window=box)
-    program.settle(0.2)
-    checks.equal(f"{name}: the message box closes", program.message_boxes(), [])
+    if box is not None:
+        rect, _ = outer_rect(program, box)
+        check_on_area(checks, f"{name}: the message box", rect, area)
+    e2e_test.check_message(checks, program, name, text, box)
 
 
 def exits(checks, name, program):

@@ -135,14 +135,11 @@ def readable_glyph_pixels(image):
     return background, readable
 
 
-def wait_for_message_box(program, seconds=5.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        boxes = program.message_boxes()
-        if boxes:
-            return boxes[0]
-        time.sleep(0.05)
-    raise CheckFailed("no message box opened")
+def wait_for_message_box(program):
+    box = program.wait_for_message_box()
+    if box is None:
+        raise CheckFailed("no message box opened")
+    return box
 
 
 class Reference:

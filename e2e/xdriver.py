@@ -95,6 +95,16 @@ class Program:
     def message_boxes(self):
         return [w for w in self.windows_of_process() if w != self.window]
 
+    def wait_for_message_box(self, seconds=5.0):
+        """The first message box of the program to open within seconds, or None."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            boxes = self.message_boxes()
+            if boxes:
+                return boxes[0]
+            time.sleep(0.05)
+        return None
+
     # --- where the input goes ------------------------------------------------------------------
     def frame_of(self, window):
         """The child of the root window that holds window: the window manager's frame around it,
