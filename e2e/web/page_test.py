@@ -5,7 +5,8 @@ end-to-end tests (e2e/checks.py, e2e/e2e_test.py and e2e/accessibility_test.py, 
 copied).
 
     PYTHONPATH=tools:e2e LESSON_CONTROL_PLACES=TABLE \
-        /usr/bin/python3 e2e/web/page_test.py --dist DIR [--step STEP]... [--screenshots DIR]
+        /usr/bin/python3 e2e/web/page_test.py --dist DIR --lesson NAME=DIR/NAME.html...
+        [--step STEP]... [--screenshots DIR]
 
 Each lesson's controls as laid out in its description come from the table control_places writes
 at build time (e2e/controls.py); the places the elements must have are worked out here from those
@@ -468,7 +469,7 @@ def run_screens(checks, pages, layout, lang, screenshots):
         checks.equal(f"{name}: the canvas in the pinched device pixels", backing,
                      round(area[0] * scale * 2))
 
-    for lesson in ("uptoss", "sidetoss"):
+    for lesson in layout:
         name = f"{lesson} page on a 640 x 360 phone"
         form = layout[lesson][0]
         with Browser("en-US", width=640, height=360, ratio=2, mobile=True) as browser:
@@ -569,7 +570,7 @@ def run_fonts(checks, pages, layout, lang, screenshots):
 
 
 def run_exit(checks, pages, layout, lang, screenshots):
-    for lesson in ("uptoss", "sidetoss"):
+    for lesson in layout:
         name = f"{lesson} page: Выход"
         with Browser("ru-RU") as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
@@ -622,10 +623,13 @@ STEPS = {
 
 
 def main():
-    parser = arguments.parser(__doc__, steps=sorted(STEPS), programs_required=False)
-    parser.add_argument("--dist", required=True, help="the folder with uptoss.html, sidetoss.html")
+    parser = arguments.parser(__doc__, parts=STEPS)
+    parser.add_argument("--dist", required=True, help="the folder with the lessons' pages")
     args = arguments.parse(parser)
-    layout = {lesson: described(lesson) for lesson in ("uptoss", "sidetoss")}
+    for lesson, page in args.lessons.items():
+        if os.path.abspath(page) != os.path.abspath(os.path.join(args.dist, f"{lesson}.html")):
+            parser.error(f"--lesson {lesson}={page}: the page must be {lesson}.html in --dist")
+    layout = {lesson: described(lesson) for lesson in args.lessons}
     checks = Checks()
     for step in args.step or list(STEPS):
         try:
