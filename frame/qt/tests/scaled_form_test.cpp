@@ -34,7 +34,7 @@ class HalfScaleTest : public ::testing::Test {
  protected:
   LoadedForm loaded{testing::TestForm(std::make_shared<testing::HandlerLog>()),
                     [](QWidget*, const NumericFailure&) {}, [](QWidget*, const std::string&) {},
-                    WindowFrame::BySystem, 0.5};
+                    WindowDecoration::BySystem, 0.5};
 };
 
 struct PlaceCase {
@@ -98,7 +98,7 @@ TEST_F(HalfScaleTest, CanvasTwipsAreTwipsOfTheLayout) {
 // The message box of a failure is as much smaller as its window.
 int FailureBoxFontPixels(double scale) {
   LoadedForm loaded(testing::TestForm(std::make_shared<testing::HandlerLog>()),
-                    ShowFailureMessageBox, ShowErrorMessageBox, WindowFrame::BySystem, scale);
+                    ShowFailureMessageBox, ShowErrorMessageBox, WindowDecoration::BySystem, scale);
   loaded.show();
   int pixels = 0;
   QTimer::singleShot(0, [&pixels] {

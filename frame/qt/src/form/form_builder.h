@@ -28,6 +28,7 @@ struct BuiltForm {
 // The window is made at scale (look/twips.h; 1 as laid out), or smaller where with its frame it
 // would not fit the work area of its screen (FitIntoWorkArea); every control takes the window's
 // scale.
-BuiltForm BuildForm(const FormDescription& description, WindowFrame frame, double scale = 1);
+BuiltForm BuildForm(const FormDescription& description, WindowDecoration decoration,
+                    double scale = 1);
 
 }  // namespace frame::qt

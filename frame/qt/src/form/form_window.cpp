@@ -27,10 +27,10 @@ Qt::WindowFlags FormWindowFlags() {
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowDescription& window, WindowFrame frame, double scale)
+FormWindow::FormWindow(const WindowDescription& window, WindowDecoration decoration, double scale)
     : QWidget(nullptr, FormWindowFlags()),
       backColour_(ToQColor(window.backColour)),
-      frame_(frame),
+      decoration_(decoration),
       clientWidth_(window.clientWidth),
       clientHeight_(window.clientHeight),
       destroyedWatch_(*this, [this] {
@@ -75,7 +75,7 @@ QMargins FormWindow::expectedFrame() {
 }
 
 void FormWindow::showTitled() {
-  if (frame_ == WindowFrame::ByProgram) {
+  if (decoration_ == WindowDecoration::ByProgram) {
     if (clientSideFrame_ == nullptr)
       clientSideFrame_ = std::make_unique<ClientSideFrame>(*this);
     show();

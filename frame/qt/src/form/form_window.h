@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "frame/core/form_description.h"
-#include "frame/qt/window_frame.h"
+#include "frame/qt/window_decoration.h"
 #include "platform/destroyed_window_watch.h"
 #include "platform/frame_extents_request.h"
 
@@ -23,7 +23,7 @@ namespace frame::qt {
 // it is shown smaller.
 class FormWindow : public QWidget {
  public:
-  FormWindow(const WindowDescription& window, WindowFrame frame, double scale);
+  FormWindow(const WindowDescription& window, WindowDecoration decoration, double scale);
   ~FormWindow() override;
 
   double scale() const { return scale_; }
@@ -49,7 +49,7 @@ class FormWindow : public QWidget {
 
  private:
   QColor backColour_;
-  WindowFrame frame_;
+  WindowDecoration decoration_;
   double clientWidth_;  // twips
   double clientHeight_;
   double scale_ = 1;

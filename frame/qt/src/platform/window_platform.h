@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/qt/window_frame.h"
+#include "frame/qt/window_decoration.h"
 
 namespace frame::qt {
 
@@ -12,7 +12,7 @@ struct PreparedPlatform {
   // The one-line refusal to print when no display can be opened; nothing when one can.
   std::optional<std::string> refusal;
   // Who draws the form window's frame there.
-  WindowFrame frame = WindowFrame::BySystem;
+  WindowDecoration decoration = WindowDecoration::BySystem;
 };
 
 // Looks at the session, chooses the platform (ChoosePlatform) and tells Qt, before QApplication is

@@ -36,7 +36,7 @@ PreparedPlatform PrepareWindowPlatform() {
       // window cannot grow.
       if (!wayland.serverDecorations) {
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-        prepared.frame = WindowFrame::ByProgram;
+        prepared.decoration = WindowDecoration::ByProgram;
       }
       return prepared;
     case PlatformChoice::NoDisplay:

@@ -7,7 +7,7 @@
 #include "frame/core/form.h"
 #include "frame/core/form_description.h"
 #include "frame/qt/failure_message_box.h"
-#include "frame/qt/window_frame.h"
+#include "frame/qt/window_decoration.h"
 
 class QImage;
 class QWidget;
@@ -30,7 +30,7 @@ class LoadedForm {
   explicit LoadedForm(FormDescription description,
                       FailurePresenter presenter = ShowFailureMessageBox,
                       ErrorPresenter errorPresenter = ShowErrorMessageBox,
-                      WindowFrame frame = WindowFrame::BySystem, double scale = 1);
+                      WindowDecoration decoration = WindowDecoration::BySystem, double scale = 1);
   ~LoadedForm();
   LoadedForm(const LoadedForm&) = delete;
   LoadedForm& operator=(const LoadedForm&) = delete;
