@@ -7,7 +7,7 @@
 
 #include "look/qt_conversions.h"
 #include "look/twips.h"
-#include "platform/client_side_frame.h"
+#include "platform/client_side_decoration.h"
 #include "platform/window_flags.h"
 
 namespace frame::qt {
@@ -53,7 +53,7 @@ FormWindow::FormWindow(const WindowDescription& window, WindowDecoration decorat
 
 FormWindow::~FormWindow() {
   // The frame must not delete this window, its child, a second time.
-  if (clientSideFrame_ != nullptr)
+  if (clientSideDecoration_ != nullptr)
     setParent(nullptr);
 }
 
@@ -76,10 +76,10 @@ QMargins FormWindow::expectedFrame() {
 
 void FormWindow::showTitled() {
   if (decoration_ == WindowDecoration::ByProgram) {
-    if (clientSideFrame_ == nullptr)
-      clientSideFrame_ = std::make_unique<ClientSideFrame>(*this);
+    if (clientSideDecoration_ == nullptr)
+      clientSideDecoration_ = std::make_unique<ClientSideDecoration>(*this);
     show();
-    clientSideFrame_->show();
+    clientSideDecoration_->show();
     return;
   }
   // Qt shows the program's name in place of an empty title, and window managers their own words

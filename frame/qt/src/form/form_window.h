@@ -17,7 +17,8 @@ namespace frame::qt {
 // with the system menu and the close button only, and the stock icon. An empty caption becomes
 // a title bar with no text. The close button asks onClose instead of closing by itself; so does
 // the window being destroyed by another program. Its frame is drawn by the window system or, where
-// the platform found none that would (PrepareWindowPlatform), by the program (ClientSideFrame).
+// the platform found none that would (PrepareWindowPlatform), by the program
+// (ClientSideDecoration).
 //
 // Its scale (look/twips.h) is how large it is shown against its layout: 1 as laid out, less where
 // it is shown smaller.
@@ -57,7 +58,7 @@ class FormWindow : public QWidget {
   DestroyedWindowWatch destroyedWatch_;
   std::optional<FrameExtentsRequest> frameRequest_;
   // The frame drawn around the window where the program draws it; the window is its child.
-  std::unique_ptr<QWidget> clientSideFrame_;
+  std::unique_ptr<QWidget> clientSideDecoration_;
 };
 
 }  // namespace frame::qt

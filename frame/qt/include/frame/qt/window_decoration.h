@@ -7,7 +7,8 @@ enum class WindowDecoration {
   // The window system: the window manager on X11, Windows itself, a Wayland compositor that
   // draws title bars (server-side decorations).
   BySystem,
-  // The program (ClientSideFrame): where a Wayland compositor leaves title bars to its clients.
+  // The program (ClientSideDecoration): where a Wayland compositor leaves title bars to its
+  // clients.
   ByProgram,
 };
 

@@ -10,9 +10,9 @@ namespace frame::qt {
 // maximise and minimise to every window; this one offers neither, so a fixed-size form can be
 // closed but never maximised from its title bar (nor moved: see mousePressEvent). Closing it, from
 // the button or from the compositor, closes the form; hiding the form hides it.
-class ClientSideFrame : public QWidget {
+class ClientSideDecoration : public QWidget {
  public:
-  explicit ClientSideFrame(QWidget& form);
+  explicit ClientSideDecoration(QWidget& form);
 
   static constexpr int kTitleHeight = 24;
   static constexpr int kBorder = 2;
