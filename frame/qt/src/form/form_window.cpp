@@ -48,7 +48,7 @@ FormWindow::FormWindow(const WindowDescription& window, WindowDecoration decorat
   }
   // Asked now, while the controls are built, so that the answer is there when Load places the
   // window.
-  frameRequest_.emplace(*this);
+  decorationRequest_.emplace(*this);
 }
 
 FormWindow::~FormWindow() {

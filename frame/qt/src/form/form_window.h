@@ -8,8 +8,8 @@
 
 #include "frame/core/form_description.h"
 #include "frame/qt/window_decoration.h"
+#include "platform/decoration_extents_request.h"
 #include "platform/destroyed_window_watch.h"
-#include "platform/frame_extents_request.h"
 
 namespace frame::qt {
 
@@ -42,7 +42,7 @@ class FormWindow : public QWidget {
   void showTitled();
   // The frame the window manager has said it will draw, asked for when the window was made;
   // nothing where it did not say.
-  std::optional<QMargins> requestedFrame() { return frameRequest_->answer(); }
+  std::optional<QMargins> requestedFrame() { return decorationRequest_->answer(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,7 +56,7 @@ class FormWindow : public QWidget {
   double scale_ = 1;
   std::function<void()> onClose_;
   DestroyedWindowWatch destroyedWatch_;
-  std::optional<FrameExtentsRequest> frameRequest_;
+  std::optional<DecorationExtentsRequest> decorationRequest_;
   // The frame drawn around the window where the program draws it; the window is its child.
   std::unique_ptr<QWidget> clientSideDecoration_;
 };

@@ -14,10 +14,10 @@ namespace frame::qt {
 // is best made early and read late. On Windows the frame follows from the window's styles: the
 // object makes the native window, and Qt's frame for it is the answer. Nothing on Wayland, under
 // an X11 window manager that does not offer the request, or in a build without libxcb.
-// Variants: frame_extents_request_x11.cpp, _windows.cpp, _none.cpp (no libxcb).
-class FrameExtentsRequest {
+// Variants: decoration_extents_request_x11.cpp, _windows.cpp, _none.cpp (no libxcb).
+class DecorationExtentsRequest {
  public:
-  explicit FrameExtentsRequest(QWidget& window);
+  explicit DecorationExtentsRequest(QWidget& window);
 
   // The frame in logical pixels, waiting for it up to a tenth of a second the first time;
   // nothing when no answer came.
@@ -27,7 +27,7 @@ class FrameExtentsRequest {
   QWidget& window_;
   bool sent_ = false;
   bool answered_ = false;
-  std::optional<QMargins> frame_;
+  std::optional<QMargins> extents_;
 };
 
 }  // namespace frame::qt

@@ -1,4 +1,4 @@
-#include "platform/frame_extents_request.h"
+#include "platform/decoration_extents_request.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -7,19 +7,19 @@ namespace frame::qt {
 
 // Windows knows the frame as soon as the window exists: Qt works it out from the window's styles
 // (AdjustWindowRectEx) when it makes the native window.
-FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window) {
+DecorationExtentsRequest::DecorationExtentsRequest(QWidget& window) : window_(window) {
   window_.winId();
   sent_ = true;
 }
 
-std::optional<QMargins> FrameExtentsRequest::answer() {
+std::optional<QMargins> DecorationExtentsRequest::answer() {
   if (!answered_ && window_.windowHandle() != nullptr) {
     answered_ = true;
-    const QMargins frame = window_.windowHandle()->frameMargins();
-    if (!frame.isNull())
-      frame_ = frame;
+    const QMargins sides = window_.windowHandle()->frameMargins();
+    if (!sides.isNull())
+      extents_ = sides;
   }
-  return frame_;
+  return extents_;
 }
 
 }  // namespace frame::qt
