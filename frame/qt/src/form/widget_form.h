@@ -42,7 +42,7 @@ class WidgetForm : public Form {
 
  private:
   QWidget* widget(const ControlId& control) const;
-  QMargins frame() const;
+  QMargins decoration() const;
 
   BuiltForm& built_;
   std::function<void()> unload_;
