@@ -62,13 +62,13 @@ void FormWindow::setScale(double scale) {
   setFixedSize(PixelsFromTwips(clientWidth_, scale), PixelsFromTwips(clientHeight_, scale));
 }
 
-QMargins FormWindow::expectedFrame() {
+QMargins FormWindow::expectedDecoration() {
   if (isVisible() && windowHandle() != nullptr) {
     const QMargins margins = windowHandle()->frameMargins();
     if (!margins.isNull())
       return margins;
   }
-  if (const std::optional<QMargins> requested = requestedFrame())
+  if (const std::optional<QMargins> requested = requestedDecoration())
     return *requested;
   const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   return {kEstimatedBorder, kEstimatedBorder + title, kEstimatedBorder, kEstimatedBorder};

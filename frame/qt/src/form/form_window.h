@@ -35,14 +35,14 @@ class FormWindow : public QWidget {
   void setScale(double scale);
   // The frame the window has or will have, in logical pixels: once shown, the frame itself;
   // before, the window manager's answer to our question, or an estimate (WidgetForm).
-  QMargins expectedFrame();
+  QMargins expectedDecoration();
 
   void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
   // Shows the window, its title bar empty when its title is.
   void showTitled();
   // The frame the window manager has said it will draw, asked for when the window was made;
   // nothing where it did not say.
-  std::optional<QMargins> requestedFrame() { return decorationRequest_->answer(); }
+  std::optional<QMargins> requestedDecoration() { return decorationRequest_->answer(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

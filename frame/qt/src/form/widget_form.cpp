@@ -71,7 +71,7 @@ float WidgetForm::screenHeight() const {
 }
 
 QMargins WidgetForm::decoration() const {
-  return built_.window->expectedFrame();
+  return built_.window->expectedDecoration();
 }
 
 float WidgetForm::width() const {

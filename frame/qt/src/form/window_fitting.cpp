@@ -41,7 +41,7 @@ bool FitIntoWorkArea(FormWindow& window) {
     return false;
   // Wine reports a frame of -1 at the sides of a window whose frame the X window manager draws:
   // no frame is thinner than none.
-  const QMargins frame = window.expectedFrame();
+  const QMargins frame = window.expectedDecoration();
   const auto across = [](int a, int b) {
     return static_cast<double>(std::max(a, 0) + std::max(b, 0));
   };
@@ -54,7 +54,7 @@ bool FitIntoWorkArea(FormWindow& window) {
 }
 
 QPoint FittedPlace(FormWindow& window) {
-  const QMargins frame = window.expectedFrame();
+  const QMargins frame = window.expectedDecoration();
   const PixelSize outer{static_cast<double>(window.width() + frame.left() + frame.right()),
                         static_cast<double>(window.height() + frame.top() + frame.bottom())};
   const WorkArea area = WorkAreaOf(window);
