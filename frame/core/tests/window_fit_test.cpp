@@ -10,7 +10,7 @@ namespace {
 
 struct FitCase {
   const char* name;
-  PixelSize client, frame;
+  PixelSize client, decoration;
   WorkArea area;
   double scale;
   friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
@@ -38,12 +38,12 @@ class FittingScaleTest : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FittingScaleTest, IsTheLargestThatFits) {
   const FitCase& c = GetParam();
-  const double scale = FittingScale(c.client, c.frame, c.area);
+  const double scale = FittingScale(c.client, c.decoration, c.area);
   EXPECT_EQ(scale, c.scale);
   // Whole pixels, rounded to the nearest, still fit.
   if (scale > 1e-3) {
-    EXPECT_LE(std::lround(c.client.width * scale) + c.frame.width, c.area.width);
-    EXPECT_LE(std::lround(c.client.height * scale) + c.frame.height, c.area.height);
+    EXPECT_LE(std::lround(c.client.width * scale) + c.decoration.width, c.area.width);
+    EXPECT_LE(std::lround(c.client.height * scale) + c.decoration.height, c.area.height);
   }
 }
 
