@@ -56,11 +56,12 @@ def check_window(checks, program, name, title, client_size, placement="checked")
 
     # The form is centred across the screen and put a third of the free height down, by its outer
     # size. The window manager's real frame is known only once the window is shown.
-    frame_left, frame_right, frame_top, frame_bottom = program.frame_extents()
-    outer_width = width + frame_left + frame_right
-    outer_height = height + frame_top + frame_bottom
+    decoration_left, decoration_right, decoration_top, decoration_bottom = (
+        program.decoration_extents())
+    outer_width = width + decoration_left + decoration_right
+    outer_height = height + decoration_top + decoration_bottom
     expected = ((SCREEN[0] - outer_width) / 2, (SCREEN[1] - outer_height) / 3)
-    actual = (left - frame_left, top - frame_top)
+    actual = (left - decoration_left, top - decoration_top)
     if placement == "printed":
         print(f"{name}: placement: frame at {actual}, by the frame drawn about {expected}")
         return

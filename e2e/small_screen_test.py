@@ -77,10 +77,10 @@ def work_area(program):
     return tuple(int(v) for v in out.split("=", 1)[1].replace(" ", "").split(",")[:4])
 
 
-def fitting_scale(client, frame, area):
-    """The largest factor, at most 1, at which the client area and its frame fit the area."""
+def fitting_scale(client, decoration, area):
+    """The largest factor, at most 1, at which the client area and its decoration fit the area."""
     scale = 1.0
-    for length, around, room in zip(client, frame, area):
+    for length, around, room in zip(client, decoration, area):
         if length + around > room:
             scale = min(scale, (room - around) / length)
     return scale
