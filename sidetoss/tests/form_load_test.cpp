@@ -1,12 +1,12 @@
-#include "form_load.h"
+#include "sidetoss/form_load.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "form1.h"
 #include "frame/core/fake_form.h"
+#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {
