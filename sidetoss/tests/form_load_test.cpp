@@ -15,7 +15,7 @@ TEST(SidetossFormLoadTest, OnlyPlacesTheWindow) {
   const frame::FormDescription description = DescribeForm1();
   frame::FakeForm form(description);
   form.setScreen(15360, 11520);     // 1024 x 768 pixels
-  form.setWindowSize(14490, 9165);  // the client area 14400 x 8670 with a frame and title bar
+  form.setWindowSize(14490, 9165);  // the client area 14400 x 8670 with its borders and title bar
   form.load();
 
   EXPECT_EQ(form.log(), std::vector<std::string>{"Move"});

@@ -118,7 +118,7 @@ TEST(ScaledFailureBoxTest, TextIsAsMuchSmallerAsTheWindow) {
 }
 
 // A window larger than the screen (1024 x 768 here): shown smaller by the one largest factor at
-// which it and its frame fit, and placed on the screen by the placement rule.
+// which it and its decoration fit, and placed on the screen by the placement rule.
 TEST(TooLargeFormTest, IsShownSmallerEvenlyAndPlacedOnTheScreen) {
   FormDescription description = testing::TestForm(std::make_shared<testing::HandlerLog>());
   description.window.clientWidth = 1500 * 15;

@@ -73,7 +73,7 @@ class ClientSideDecorationTest : public ::testing::Test {
     return form;
   }
   ~ClientSideDecorationTest() override {
-    form->setParent(nullptr);  // as FormWindow does: the form is not the frame's to delete
+    form->setParent(nullptr);  // as FormWindow does: the form is not the decoration's to delete
     delete form;
   }
 
@@ -81,7 +81,7 @@ class ClientSideDecorationTest : public ::testing::Test {
   ClientSideDecoration decoration{*form};
 };
 
-// The frame holds the form below its title bar, within a thin border, at a fixed size.
+// The decoration holds the form below its title bar, within a thin border, at a fixed size.
 TEST_F(ClientSideDecorationTest, HoldsTheFormAtAFixedSize) {
   EXPECT_EQ(form->parentWidget(), &decoration);
   EXPECT_FALSE(form->isWindow());
@@ -93,7 +93,7 @@ TEST_F(ClientSideDecorationTest, HoldsTheFormAtAFixedSize) {
   EXPECT_EQ(decoration.windowTitle(), QString("Проба"));
 }
 
-// A close from the compositor asks the form; the frame goes away with the form.
+// A close from the compositor asks the form; the decoration goes away with the form.
 TEST_F(ClientSideDecorationTest, CloseFromOutsideClosesTheForm) {
   decoration.show();
   form->show();

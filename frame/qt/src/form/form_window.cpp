@@ -14,8 +14,8 @@ namespace frame::qt {
 
 namespace {
 
-// Where the window manager does not say, its frame is taken to be this wide at the left, the right
-// and the bottom, and this plus the style's title bar height at the top.
+// Where the window manager does not say, its decoration is taken to be this wide at the left, the
+// right and the bottom, and this plus the style's title bar height at the top.
 constexpr int kEstimatedBorder = 4;
 
 // A title, the system menu and the close button; no minimise or maximise button; and what the
@@ -52,7 +52,7 @@ FormWindow::FormWindow(const WindowDescription& window, WindowDecoration decorat
 }
 
 FormWindow::~FormWindow() {
-  // The frame must not delete this window, its child, a second time.
+  // The decoration must not delete this window, its child, a second time.
   if (clientSideDecoration_ != nullptr)
     setParent(nullptr);
 }

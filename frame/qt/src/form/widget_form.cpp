@@ -93,9 +93,9 @@ void WidgetForm::move(float left, float top) {
   const QPoint outer =
       built_.fitted ? FittedPlace(window) : QPoint(PixelsFromTwips(left), PixelsFromTwips(top));
   if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created)) {
-    // Once its native window exists (asking the window manager for the frame creates it), Qt
+    // Once its native window exists (asking the window manager for the decoration creates it), Qt
     // places a window that is not shown yet by its client area: put the client area inside the
-    // frame that is to come.
+    // decoration that is to come.
     const QMargins margins = decoration();
     window.move(outer + QPoint(margins.left(), margins.top()));
     return;

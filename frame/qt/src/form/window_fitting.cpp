@@ -21,7 +21,7 @@ WorkArea WorkAreaOf(const QWidget& window) {
 
 namespace {
 
-// More than any window manager's frame adds, across and down: a window that fits with it fits,
+// More than any window manager's decoration adds, across and down: a window that fits with it fits,
 // and the window manager need not be asked yet (its answer takes it a few milliseconds, best
 // waited for later, while Load places the window).
 constexpr PixelSize kWidestDecoration{64, 96};
@@ -39,8 +39,8 @@ bool FitIntoWorkArea(FormWindow& window) {
     return false;
   if (FittingScale(client, kWidestDecoration, area) >= 1)
     return false;
-  // Wine reports a frame of -1 at the sides of a window whose frame the X window manager draws:
-  // no frame is thinner than none.
+  // Wine reports a decoration of -1 at the sides of a window whose decoration the X window manager
+  // draws: no decoration is thinner than none.
   const QMargins decoration = window.expectedDecoration();
   const auto across = [](int a, int b) {
     return static_cast<double>(std::max(a, 0) + std::max(b, 0));

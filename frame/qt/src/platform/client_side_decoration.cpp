@@ -18,7 +18,7 @@ const QColor kTitleTextColour(255, 255, 255);
 
 ClientSideDecoration::ClientSideDecoration(QWidget& form)
     : QWidget(nullptr, Qt::Window), form_(form) {
-  setObjectName(form.objectName() + QStringLiteral("Frame"));
+  setObjectName(form.objectName() + QStringLiteral("Decoration"));
   setWindowTitle(form.windowTitle().isEmpty() ? QStringLiteral(" ") : form.windowTitle());
   setAccessibleName(form.accessibleName().isEmpty() ? form.windowTitle() : form.accessibleName());
   const QSize client = form.size();
@@ -79,7 +79,7 @@ void ClientSideDecoration::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClientSideDecoration::closeEvent(QCloseEvent* event) {
-  // The form decides (it asks the program); the frame goes when the form is hidden.
+  // The form decides (it asks the program); the decoration goes when the form is hidden.
   event->ignore();
   form_.close();
 }

@@ -4,7 +4,7 @@
 
 namespace frame::qt {
 
-// A window frame drawn by the program itself, for Wayland compositors that leave title bars to
+// A window decoration drawn by the program itself, for Wayland compositors that leave title bars to
 // their clients (Weston, GNOME): a title bar with the caption and a close button only, and a
 // thin border, around the form's window, which becomes its child. Qt's own title bar there offers
 // maximise and minimise to every window; this one offers neither, so a fixed-size form can be

@@ -2,7 +2,7 @@
 
 namespace frame::qt {
 
-// Built without libxcb: nothing is asked, and the frame is estimated.
+// Built without libxcb: nothing is asked, and the decoration is estimated.
 DecorationExtentsRequest::DecorationExtentsRequest(QWidget& window) : window_(window) {}
 
 std::optional<QMargins> DecorationExtentsRequest::answer() {

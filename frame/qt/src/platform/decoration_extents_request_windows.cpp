@@ -5,8 +5,8 @@
 
 namespace frame::qt {
 
-// Windows knows the frame as soon as the window exists: Qt works it out from the window's styles
-// (AdjustWindowRectEx) when it makes the native window.
+// Windows knows the decoration as soon as the window exists: Qt works it out from the window's
+// styles (AdjustWindowRectEx) when it makes the native window.
 DecorationExtentsRequest::DecorationExtentsRequest(QWidget& window) : window_(window) {
   window_.winId();
   sent_ = true;

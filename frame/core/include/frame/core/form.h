@@ -28,7 +28,7 @@ class Form {
   // The whole screen.
   virtual float screenWidth() const = 0;
   virtual float screenHeight() const = 0;
-  // The window's outer size: the client area plus the frame and title bar.
+  // The window's outer size: the client area plus its decoration (title bar and borders).
   virtual float width() const = 0;
   virtual float height() const = 0;
   // Puts the window's outer top-left corner at (left, top) on the screen; the size stays.

@@ -2,7 +2,7 @@
 
 namespace frame::qt {
 
-// Who draws the frame around the form's window (its title bar and border).
+// Who draws the decoration around the form's window (its title bar and border).
 enum class WindowDecoration {
   // The window system: the window manager on X11, Windows itself, a Wayland compositor that
   // draws title bars (server-side decorations).
