@@ -8,8 +8,9 @@
 
 namespace frame {
 
-// What a handler can do with its loaded form. The Qt layer implements it over widgets; tests use
-// a fake so that commands run without a display. Sizes and places are twips, single precision.
+// What a handler can do with its loaded form. Each platform implements it over its own controls
+// (Qt's widgets, the page's elements); tests use a fake so that commands run without a display.
+// Sizes and places are twips, single precision.
 class Form {
  public:
   virtual ~Form() = default;
