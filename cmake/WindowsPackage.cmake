@@ -148,7 +148,7 @@ set_tests_properties(windows_binaries PROPERTIES LABELS windows)
 
 # The end-to-end steps of e2e/e2e_test.py that Wine can show (its --list-parts wine), each in a
 # session and prefix of its own, so that ctest runs them side by side. Where a window opens is
-# printed, not checked: the program places it by the frame Windows would draw (Wine's), and
+# printed, not checked: the program places it by the decoration Windows would draw (Wine's), and
 # openbox draws its own.
 include(${PROJECT_SOURCE_DIR}/cmake/ScriptParts.cmake)
 set(lesson_programs "")
