@@ -7,7 +7,7 @@ script.
         --script=SCRIPT=LAUNCHER=PYTHONPATH...
 
 A test runs a script's part when its command names the script and then --step PART; its launcher
-is the value of --launcher in the same command ("" without).
+is the value of --launcher (or, for the pages, --engine) in the same command ("" without).
 """
 
 import argparse
@@ -31,7 +31,7 @@ def registered(ctest, build):
         words = command[scripts[0] + 1:]
         launcher = ""
         for i, word in enumerate(words[:-1]):
-            if word == "--launcher":
+            if word in ("--launcher", "--engine"):
                 launcher = words[i + 1]
         for i, word in enumerate(words[:-1]):
             if word == "--step":
