@@ -80,7 +80,8 @@ def make_face(path, letters, style):
     # Chromium draws with FreeType's light hinting, which never runs a TrueType font's own
     # instructions: the same pixels without them, at half the size.
     options.hinting = False
-    font = TTFont(path)
+    # The face keeps its own dates: saved with today's, two builds of one commit would differ.
+    font = TTFont(path, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=letters)
     subsetter.subset(font)
