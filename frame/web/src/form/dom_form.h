@@ -9,8 +9,8 @@
 namespace frame::web {
 
 // What the handlers see of a form built into the page. The page's viewport is the screen; the
-// form has no frame of its own, so its outer size is its client area as shown (scaled down where
-// the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
+// form has no decoration of its own, so its outer size is its client area as shown (scaled down
+// where the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
 class DomForm : public Form {
  public:
   DomForm(BuiltForm& built, std::function<void()> unload);
