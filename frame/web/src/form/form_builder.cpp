@@ -1,7 +1,6 @@
 #include "form_builder.h"
 
 #include <algorithm>
-#include <set>
 #include <variant>
 #include <vector>
 
@@ -23,6 +22,10 @@ struct Box {
   int width = 0;
   int height = 0;
 };
+
+bool Has(const std::vector<std::string>& list, const std::string& key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
 
 bool Inside(const Box& inner, const Box& outer) {
   return inner.left >= outer.left && inner.top >= outer.top &&
@@ -64,10 +67,11 @@ class Builder {
 
   void build() {
     buildChildren(ControlId{}, built_.form, Box{}, std::nullopt, {});
-    std::set<std::string> placed;
+    std::vector<std::string> placed;
     auto append = [&](const std::string& key) {
-      if (!placed.insert(key).second)
+      if (Has(placed, key))
         return;
+      placed.push_back(key);
       auto wrapper = wrappers_.find(key);
       Append(built_.form, wrapper != wrappers_.end() ? wrapper->second : built_.elements.at(key));
     };
@@ -111,11 +115,11 @@ class Builder {
         PlaceElement(element, box.left, box.top, box.width, box.height);
       }
       windowed_.push_back(key);
-      if (!ancestors.empty())
-        built_.containers.insert_or_assign(key, ancestors);
-
       std::vector<std::string> inner = ancestors;
       inner.push_back(key);
+      if (!ancestors.empty())
+        built_.containers.push_back(inner);
+
       if (std::holds_alternative<FrameControl>(control)) {
         const std::optional<Box> frameClip = clip ? Intersection(*clip, box) : box;
         buildChildren(IdOf(control), element, box, frameClip, inner);
@@ -170,13 +174,16 @@ void FocusInPlace(val element) {
 }
 
 bool Shown(const BuiltForm& built, const std::string& key) {
-  if (built.hidden.count(key) != 0)
+  if (Has(built.hidden, key))
     return false;
-  auto chain = built.containers.find(key);
-  if (chain == built.containers.end())
-    return true;
-  return std::none_of(chain->second.begin(), chain->second.end(),
-                      [&](const std::string& container) { return built.hidden.count(container); });
+  for (const std::vector<std::string>& chain : built.containers) {
+    if (chain.back() == key) {
+      return std::none_of(chain.begin(), chain.end() - 1, [&](const std::string& container) {
+        return Has(built.hidden, container);
+      });
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -205,16 +212,15 @@ BuiltForm BuildForm(const FormDescription& description) {
 
 void SetShown(BuiltForm& built, const ControlId& control, bool visible) {
   const std::string key = control.toString();
-  if (visible) {
-    built.hidden.erase(key);
-  } else {
-    built.hidden.insert(key);
-  }
+  std::erase(built.hidden, key);
+  if (!visible)
+    built.hidden.push_back(key);
   SetStyle(built.elements.at(key), "display", Shown(built, key) ? "" : "none");
   // The windowed controls inside it stand beside it in the page: they follow it.
-  for (const auto& [inside, chain] : built.containers) {
-    if (std::find(chain.begin(), chain.end(), key) != chain.end())
-      SetStyle(built.elements.at(inside), "display", Shown(built, inside) ? "" : "none");
+  for (const std::vector<std::string>& chain : built.containers) {
+    if (std::find(chain.begin(), chain.end() - 1, key) != chain.end() - 1)
+      SetStyle(built.elements.at(chain.back()), "display",
+               Shown(built, chain.back()) ? "" : "none");
   }
 }
 

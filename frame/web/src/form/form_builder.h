@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,10 @@ struct BuiltForm {
   val form = val::null();  // the form's client area, one element of the size laid out
   std::map<std::string, val> elements;
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
-  // The containers each windowed control inside another is in, outermost first; the controls
-  // hidden by the form.
-  std::map<std::string, std::vector<std::string>> containers;
-  std::set<std::string> hidden;
+  // Each windowed control inside another: the containers it is in, outermost first, then the
+  // control itself. The controls hidden by the form. (Lists: a few entries, and no more code.)
+  std::vector<std::vector<std::string>> containers;
+  std::vector<std::string> hidden;
 };
 
 // Builds every control of the description into one form element (not yet in the page), at its
