@@ -30,6 +30,8 @@ MAX_BYTES = 400 * 1024
 MAX_GZIPPED = 200 * 1024
 POLICY_FILE = "content-security-policy.txt"
 POLICY_START = "default-src 'none'; script-src "
+# The executed scripts; the page's data block (<script type="application/octet-stream">, its
+# WebAssembly) is never run, and a policy names it not.
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 
 
@@ -42,8 +44,10 @@ def script_hashes(page):
 def policy(hashes):
     """What the pages need and nothing more: their scripts by hash, WebAssembly compiled from
     their own bytes, their own style sheet and style attributes, fonts and the icon as data:
-    URLs; no connection, frame, object or other source."""
-    scripts = " ".join(f"'{h}'" for h in hashes)
+    URLs; no connection, frame, object or other source. A hash that pages share stands once:
+    their scripts are the compiler's glue and the shell's, with the WebAssembly in a data block
+    outside them, so that pages of different C++ have the same one."""
+    scripts = " ".join(f"'{h}'" for h in dict.fromkeys(hashes))
     return (f"{POLICY_START}{scripts} 'wasm-unsafe-eval'; style-src 'unsafe-inline'; "
             "font-src data:; img-src data:")
 

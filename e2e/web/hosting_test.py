@@ -213,6 +213,36 @@ def with_meta(html, policy):
                         f'"Content-Security-Policy" content="{policy}">\n', 1)
 
 
+WASM_BLOCK = re.compile(r'<script type="application/octet-stream" id="lesson-wasm">'
+                        r'([A-Za-z0-9+/=]*)</script>\n<script>')
+
+
+def check_wasm_outside_script(checks, pages):
+    """The policy's hash independent of the C++: each page's WebAssembly in its data block just
+    before its script, none of it in the script; and the two lessons, different C++ (different
+    WebAssembly) through the same glue, with the same script, hence the same hash. A change to
+    the C++ that uses no new browser function leaves the policy as it is."""
+    blocks = {}
+    for lesson, html in pages.items():
+        found = WASM_BLOCK.findall(html)
+        wasm = base64.b64decode(found[0]) if len(found) == 1 else b""
+        blocks[lesson] = wasm
+        checks.true(f"{lesson}: its WebAssembly in one data block right before the script",
+                    len(found) == 1 and wasm.startswith(b"\0asm"), f"{len(found)} blocks")
+        scripts = re.findall(r"<script>(.*?)</script>", html, re.S)
+        # base64 of the module's magic and version, at any of the three offsets of a base64 text
+        inside = [magic for magic in ("AGFzbQEAAA", "Bhc20BAAAA", "AYXNtAQAAA")
+                  if any(magic in script for script in scripts)]
+        checks.equal(f"{lesson}: no WebAssembly inside its executed script", inside, [])
+    if len(pages) < 2:
+        return
+    first, second = list(pages)[:2]
+    checks.true(f"{first} and {second} carry different WebAssembly",
+                blocks[first] != blocks[second] and blocks[first] and blocks[second])
+    checks.equal(f"{first} and {second}: the same script, hence one hash for both",
+                 script_hashes(pages[first]), script_hashes(pages[second]))
+
+
 def run_policy(checks, args, layout):
     pages = {lesson: page_text(args.dist, lesson) for lesson in LESSONS}
     hashes = {lesson: script_hashes(html) for lesson, html in pages.items()}
@@ -220,10 +250,11 @@ def run_policy(checks, args, layout):
         listed = text.read()
     dist_policy = [line for line in listed.splitlines() if line.startswith(POLICY_START)]
     every = [h for lesson in LESSONS for h in hashes[lesson]]
-    checks.equal("the dist's policy lists each page's one script by its hash",
+    checks.equal("the dist's policy lists each page's one script by its hash, each hash once",
                  (len(dist_policy), [len(hashes[lesson]) for lesson in LESSONS],
                   sorted(re.findall(r"'(sha256-[^']+)'", dist_policy[0]) if dist_policy else [])),
-                 (1, [1, 1], sorted(every)))
+                 (1, [1, 1], sorted(set(every))))
+    check_wasm_outside_script(checks, pages)
     for lesson in LESSONS:
         checks.true(f"the dist's policy file names {lesson}'s hash",
                     f"{lesson}.html: '{hashes[lesson][0]}'" in listed)

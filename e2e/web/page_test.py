@@ -15,7 +15,9 @@ twips, as the desktop places them.
 
 Steps: uptoss-en, uptoss-ru, sidetoss-en, sidetoss-ru (layout, typing, pressing, results,
 failure dialogs, drawing, fonts, no request beyond the page), accessibility, screens (device
-pixel ratios 1.5, 2 and 3, a phone's 640 x 360), exit, fonts (the embedded faces draw as the
+pixel ratios 1.5, 2 and 3, a phone's 640 x 360), policy (each page under the dist's
+Content-Security-Policy, and the engine's refusal of its WebAssembly without 'wasm-unsafe-eval'),
+exit, fonts (the embedded faces draw as the
 installed Liberation Serif), languages (whatever language the browser reports: "C", empty,
 malformed, without data), metrics (each label's text as wide as on the desktop, the pieces of
 composed captions apart). Every step runs in the three engines but accessibility and screens,
@@ -585,6 +587,56 @@ def run_fonts(checks, engine, pages, layout, lang, screenshots):
                         f"{differing} pixels differ, darkest {min(a)}")
 
 
+# --- the policy ----------------------------------------------------------------------------------
+
+
+def run_policy(checks, engine, pages, layout, lang, screenshots):
+    """Each page under the dist's Content-Security-Policy, as a <meta> of the page, in each
+    engine: its WebAssembly, in a data block the policy names not (a block is never executed),
+    compiled and the lesson working. The test's own assumption, that the engine applies the
+    policy: without 'wasm-unsafe-eval' the page cannot compile its program and says what it
+    needs."""
+    import re
+    import tempfile
+    with open(os.path.join(pages, "content-security-policy.txt"), encoding="utf-8") as text:
+        strict = next(line for line in text.read().splitlines()
+                      if line.startswith("default-src 'none'; script-src "))
+    anchor = '<meta charset="utf-8">\n'
+    with tempfile.TemporaryDirectory() as folder, open_browser(engine, lang) as browser:
+        for lesson in layout:
+            with open(os.path.join(pages, f"{lesson}.html"), encoding="utf-8") as page:
+                html = page.read()
+            checks.equal(f"{lesson}: one data block of WebAssembly before the script",
+                         len(re.findall(r'<script type="application/octet-stream" '
+                                        r'id="lesson-wasm">[^<]*</script>\n<script>', html)), 1)
+            for policy, state in ((strict, "form"),
+                                  (strict.replace(" 'wasm-unsafe-eval'", ""), "needs")):
+                name = f"{lesson} [{engine}] under the policy" + (
+                    "" if state == "form" else " without 'wasm-unsafe-eval'")
+                path = os.path.join(folder, f"{lesson}-{state}.html")
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(html.replace(anchor, anchor + '<meta http-equiv="Content-Security-'
+                                           f'Policy" content="{policy}">\n', 1))
+                browser.url = "file://" + path
+                browser.get(browser.url)
+                browser.wait_ready(state)
+                if state == "needs":
+                    checks.true(f"{name}: the page says what the lesson needs", browser.js(
+                        "return document.getElementById('needs').offsetHeight > 0"))
+                    browser.console()
+                    continue
+                entries, box, expected = POLICY_CASES[lesson]
+                for box_id, text in entries:
+                    type_into(browser, box_id, text)
+                press(browser, "Cmd1")
+                checks.equal(f"{name}: the lesson computes", value(browser, box), expected)
+                check_console(checks, browser, name)
+
+
+POLICY_CASES = {"uptoss": ([("Text1", "20"), ("Text4", "3")], "Text3", "15"),
+                "sidetoss": ([("Text1", "1"), ("Text2", "1"), ("Text3", "1")], "Text4", "1")}
+
+
 # --- Exit ----------------------------------------------------------------------------------------
 
 
@@ -875,6 +927,7 @@ STEPS = {
     "sidetoss-ru": (lambda c, e, p, l, s: run_sidetoss(c, e, p, l, "ru-RU", s), ALL),
     "accessibility": (lambda c, e, p, l, s: run_accessibility(c, e, p, l, "en-US", s), CHROMIUM),
     "screens": (lambda c, e, p, l, s: run_screens(c, e, p, l, "en-US", s), CHROMIUM),
+    "policy": (lambda c, e, p, l, s: run_policy(c, e, p, l, "ru-RU", s), ALL),
     "exit": (lambda c, e, p, l, s: run_exit(c, e, p, l, "ru-RU", s), ALL),
     "fonts": (lambda c, e, p, l, s: run_fonts(c, e, p, l, "ru-RU", s), ALL),
     "languages": (lambda c, e, p, l, s: run_languages(c, e, p, l, "en-US", s), ALL),

@@ -1,0 +1,59 @@
+"""Moves a linked page's WebAssembly out of its script into a data block of its own.
+
+    /usr/bin/python3 wasm_block.py PAGE
+
+em++ (-sSINGLE_FILE) writes the program's WebAssembly into the page's one script, as the base64
+data: URL that wasmBinaryFile holds. A Content-Security-Policy names that script by its hash, and
+so every change to the C++ would change the policy a site has to allow. Here the bytes leave the
+script: they stand, base64 as before, in <script type="application/octet-stream" id="lesson-wasm">
+just before it. A script element of a type that is not JavaScript is a data block, which the
+browser never executes and which a policy therefore does not govern (HTML, "prepare the script
+element", returns for it before the inline check of CSP). The script (shell/instantiate.js)
+compiles the block's bytes; its text, and with it the hash, is then the JavaScript alone: the
+compiler's glue and the shell's own scripts.
+
+The page is rewritten in place; a page without exactly one such data: URL, or that already has the
+block, is an error (the build fails rather than ship a page that cannot start).
+"""
+
+import os
+import re
+import sys
+
+BLOCK_ID = "lesson-wasm"
+# The glue's one assignment of the program's bytes; emptied, it names no file and no URL (the
+# WebAssembly is never fetched: shell/instantiate.js compiles it).
+WASM_URL = re.compile(r'wasmBinaryFile="data:application/octet-stream;base64,([A-Za-z0-9+/=]+)"')
+
+
+def moved(html, where):
+    if f'id="{BLOCK_ID}"' in html:
+        raise SystemExit(f"{where}: already has its #{BLOCK_ID} block")
+    scripts = re.findall(r"<script>", html)
+    urls = WASM_URL.findall(html)
+    if len(scripts) != 1 or len(urls) != 1:
+        raise SystemExit(f"{where}: {len(scripts)} scripts and {len(urls)} WebAssembly data: URLs,"
+                         " not one of each")
+    script = html.index("<script>")
+    if html.index("wasmBinaryFile=", script) > html.index("</script>", script):
+        raise SystemExit(f"{where}: the WebAssembly is not inside the script")
+    html = WASM_URL.sub('wasmBinaryFile=""', html)
+    block = f'<script type="application/octet-stream" id="{BLOCK_ID}">{urls[0]}</script>\n'
+    return html[:script] + block + html[script:]
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit(__doc__)
+    page = sys.argv[1]
+    with open(page, encoding="utf-8") as source:
+        html = source.read()
+    html = moved(html, page)
+    with open(page + ".part", "w", encoding="utf-8") as out:
+        out.write(html)
+    os.replace(page + ".part", page)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
