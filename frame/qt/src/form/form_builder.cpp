@@ -11,6 +11,7 @@
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
 #include "form/window_fitting.h"
+#include "frame/core/control_layout.h"
 #include "frame/core/stacking_order.h"
 #include "look/fixed_look.h"
 
@@ -47,12 +48,13 @@ class Builder {
           std::visit([&](const auto& c) { return make(c, parent); }, **it);
     }
     for (const Control* control : topDown) {
+      if (!HoldsControls(*control))
+        continue;
+      // A frame holds its controls itself, a picture box in its drawing area.
       const std::string key = IdOf(*control).toString();
-      if (std::holds_alternative<FrameControl>(*control)) {
-        buildChildren(IdOf(*control), built_.widgets[key]);
-      } else if (std::holds_alternative<PictureBoxControl>(*control)) {
-        buildChildren(IdOf(*control), built_.drawingAreas[key]);
-      }
+      const auto area = built_.drawingAreas.find(key);
+      buildChildren(IdOf(*control),
+                    area != built_.drawingAreas.end() ? area->second : built_.widgets[key]);
     }
   }
 
