@@ -2,10 +2,8 @@
 
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/look.h"
@@ -41,12 +39,12 @@ val MakeLabel(const LabelControl& label) {
 val MakeShape(const ShapeControl& shape) {
   val element = Painted("div", shape.id, "shape");
   SetAttribute(element, "aria-hidden", "true");
-  PlaceElement(element, shape.place);
+  const ShapeLayout layout = LayOutShape(shape);
+  PlaceElement(element, layout.box);
   if (shape.opaque)
     SetStyle(element, "background-color", CssColour(shape.fillColour));
-  if (shape.outlined && shape.borderWidth > 0) {
-    SetStyle(element, "border", Px(shape.borderWidth) + " solid " + CssColour(shape.borderColour));
-  }
+  if (layout.outline > 0)
+    SetStyle(element, "border", Px(layout.outline) + " solid " + CssColour(shape.borderColour));
   return element;
 }
 
@@ -54,24 +52,15 @@ val MakeLine(const LineControl& line) {
   val element = Painted("div", line.id, "line");
   SetAttribute(element, "aria-hidden", "true");
   SetStyle(element, "background-color", CssColour(line.colour));
-  const int pen = std::max(line.width, 1);
-  const int before = (pen - 1) / 2;
-  const int ax = PixelsFromTwips(line.x1);
-  const int ay = PixelsFromTwips(line.y1);
-  const int bx = PixelsFromTwips(line.x2);
-  const int by = PixelsFromTwips(line.y2);
-  const int left = std::min(ax, bx);
-  const int top = std::min(ay, by);
-  const int length = std::abs(bx - ax);
-  const int height = std::abs(by - ay);
-  if (height == 0) {
-    PlaceElement(element, left, top - before, length, pen);
-  } else if (length == 0) {
-    PlaceElement(element, left - before, top, pen, height);
+  const LineLayout layout = LayOutLine(line);
+  if (!layout.slanted()) {
+    PlaceElement(element, layout.box);
   } else {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    PlaceElement(element, ax, ay - before, static_cast<int>(std::lround(std::hypot(dx, dy))), pen);
+    // The pen's band from the first end, as long as the line, turned about that end.
+    const double dx = layout.to.x - layout.from.x;
+    const double dy = layout.to.y - layout.from.y;
+    PlaceElement(element, layout.from.x, layout.from.y - layout.penBefore,
+                 static_cast<int>(std::lround(std::hypot(dx, dy))), layout.pen);
     SetStyle(element, "transform-origin", "0 50%");
     SetStyle(element, "transform", "rotate(" + Decimal(std::atan2(dy, dx)) + "rad)");
   }
@@ -84,8 +73,7 @@ val MakeImage(const ImageControl& image) {
   const Picture& picture = image.picture;
   element.set("width", picture.width);
   element.set("height", picture.height);
-  PlaceElement(element, PixelsFromTwips(image.left), PixelsFromTwips(image.top), picture.width,
-               picture.height);
+  PlaceElement(element, ImagePixels(image));
   if (picture.width <= 0 || picture.height <= 0)
     return element;
   std::vector<std::uint8_t> rgba;

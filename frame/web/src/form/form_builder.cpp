@@ -5,6 +5,7 @@
 
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
+#include "frame/core/control_layout.h"
 #include "frame/core/stacking_order.h"
 #include "platform/look.h"
 
@@ -27,12 +28,13 @@ class Builder {
       Append(parent, element);
     }
     for (const Control* control : topDown) {
+      if (!HoldsControls(*control))
+        continue;
+      // A frame holds its controls itself, a picture box in its drawing area.
       const std::string key = IdOf(*control).toString();
-      if (std::holds_alternative<FrameControl>(*control)) {
-        buildChildren(IdOf(*control), built_.elements.at(key));
-      } else if (std::holds_alternative<PictureBoxControl>(*control)) {
-        buildChildren(IdOf(*control), built_.pictureBoxes[key]->drawingArea());
-      }
+      const auto box = built_.pictureBoxes.find(key);
+      buildChildren(IdOf(*control), box != built_.pictureBoxes.end() ? box->second->drawingArea()
+                                                                     : built_.elements.at(key));
     }
   }
 
@@ -73,7 +75,9 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
 BuiltForm BuildForm(const FormDescription& description) {
   BuiltForm built;
   built.form = CreateElement("div");
-  built.form.set("id", std::string("Form1"));
+  // Named as the description names the form, as the desktop names its window.
+  if (!description.window.name.empty())
+    built.form.set("id", description.window.name);
   SetAttribute(built.form, "class", "lesson-form");
   SetAttribute(built.form, "role", "main");
   const std::string& name = !description.window.accessibleName.empty()
