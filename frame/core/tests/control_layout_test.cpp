@@ -30,6 +30,7 @@ struct TwipsCase {
   double twips;
   double scale;
   int pixels;
+  friend void PrintTo(const TwipsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const TwipsCase kTwips[] = {
@@ -65,6 +66,7 @@ struct PlaceCase {
   Place place;
   double scale;
   PixelBox box;
+  friend void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const PlaceCase kPlaces[] = {
@@ -89,6 +91,7 @@ struct StrokeCase {
   int pixels;
   double scale;
   int stroke;
+  friend void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const StrokeCase kStrokes[] = {
@@ -117,6 +120,7 @@ struct FontCase {
   double points;
   double scale;
   int pixels;
+  friend void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const FontCase kFonts[] = {
@@ -151,6 +155,7 @@ struct IndentCase {
   const char* name;
   double scale;
   int indent;
+  friend void PrintTo(const IndentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const IndentCase kIndents[] = {
@@ -172,6 +177,7 @@ struct HolderCase {
   const char* name;
   Control control;
   bool holds;
+  friend void PrintTo(const HolderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const HolderCase kHolders[] = {
@@ -197,6 +203,7 @@ struct DrawingAreaCase {
   bool border;
   double scale;
   PixelBox area;
+  friend void PrintTo(const DrawingAreaCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const DrawingAreaCase kDrawingAreas[] = {
@@ -229,6 +236,7 @@ struct ShapeCase {
   int borderWidth;
   double scale;
   int outline;
+  friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const ShapeCase kShapes[] = {
@@ -260,6 +268,7 @@ struct OutlineCase {
   const char* name;
   int width, height, outline;
   PixelBox top, bottom, left, right;
+  friend void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const OutlineCase kOutlines[] = {
@@ -292,6 +301,7 @@ struct LineCase {
   int pen, penBefore;
   PixelBox box;
   bool slanted;
+  friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const LineCase kLines[] = {
@@ -452,6 +462,7 @@ struct ImageCase {
   int left, top, pictureWidth, pictureHeight;
   double scale;
   PixelBox box;
+  friend void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const ImageCase kImages[] = {
