@@ -25,9 +25,9 @@ PixelSize ClientPixels(double widthTwips, double heightTwips, double scale) {
   return {widthTwips * scale / kTwipsPerPixel, heightTwips * scale / kTwipsPerPixel};
 }
 
-double FittingScale(PixelSize client, PixelSize frame, WorkArea area) {
-  const double scale = std::min(AxisScale(client.width, frame.width, area.width),
-                                AxisScale(client.height, frame.height, area.height));
+double FittingScale(PixelSize client, PixelSize decoration, WorkArea area) {
+  const double scale = std::min(AxisScale(client.width, decoration.width, area.width),
+                                AxisScale(client.height, decoration.height, area.height));
   return std::clamp(scale, kSmallestScale, 1.0);
 }
 

@@ -107,11 +107,11 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
 
 }  // namespace
 
-BuiltForm BuildForm(const FormDescription& description, WindowFrame frame, double scale) {
+BuiltForm BuildForm(const FormDescription& description, WindowDecoration decoration, double scale) {
   static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
   std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
   BuiltForm built;
-  built.window = std::make_unique<FormWindow>(description.window, frame, scale);
+  built.window = std::make_unique<FormWindow>(description.window, decoration, scale);
   built.fitted = FitIntoWorkArea(*built.window);
   Builder(description, built, built.window->scale()).buildChildren(ControlId{}, built.window.get());
   SetTabOrder(description, built);

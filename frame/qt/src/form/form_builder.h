@@ -22,12 +22,13 @@ struct BuiltForm {
 // Builds every control of the description into the window, inside its container. Within each
 // container the windowed controls lie above the painted ones, and among siblings of the same sort
 // the one listed first lies on top. The tab order is the description's; nothing else takes the
-// focus. The window's frame is drawn by whom frame says. The description must have no
+// focus. The window's decoration is drawn by whom decoration says. The description must have no
 // DescriptionProblems.
 //
-// The window is made at scale (look/twips.h; 1 as laid out), or smaller where with its frame it
-// would not fit the work area of its screen (FitIntoWorkArea); every control takes the window's
+// The window is made at scale (look/twips.h; 1 as laid out), or smaller where with its decoration
+// it would not fit the work area of its screen (FitIntoWorkArea); every control takes the window's
 // scale.
-BuiltForm BuildForm(const FormDescription& description, WindowFrame frame, double scale = 1);
+BuiltForm BuildForm(const FormDescription& description, WindowDecoration decoration,
+                    double scale = 1);
 
 }  // namespace frame::qt

@@ -15,11 +15,11 @@ namespace frame::qt {
 class LoadedForm::Impl {
  public:
   Impl(FormDescription description, FailurePresenter presenter, ErrorPresenter errorPresenter,
-       WindowFrame frame, double scale)
+       WindowDecoration decoration, double scale)
       : description_(std::move(description)),
         presenter_(std::move(presenter)),
         errorPresenter_(std::move(errorPresenter)),
-        built_(BuildForm(RequireSound(description_), frame, scale)),
+        built_(BuildForm(RequireSound(description_), decoration, scale)),
         form_(built_, [this] { unload(); }) {
     built_.window->onClose([this] { unload(); });
     for (const ClickBinding& click : description_.clicks) {
@@ -84,9 +84,9 @@ class LoadedForm::Impl {
 };
 
 LoadedForm::LoadedForm(FormDescription description, FailurePresenter presenter,
-                       ErrorPresenter errorPresenter, WindowFrame frame, double scale)
+                       ErrorPresenter errorPresenter, WindowDecoration decoration, double scale)
     : impl_(std::make_unique<Impl>(std::move(description), std::move(presenter),
-                                   std::move(errorPresenter), frame, scale)) {}
+                                   std::move(errorPresenter), decoration, scale)) {}
 
 LoadedForm::~LoadedForm() = default;
 

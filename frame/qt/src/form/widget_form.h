@@ -10,13 +10,13 @@ namespace frame::qt {
 // The form as handlers see it, over the built widgets. Twips are turned into logical pixels at
 // kTwipsPerPixel to a pixel, rounded to the nearest.
 //
-// The window's outer size is its client area plus the frame the window manager puts around it.
-// On X11 Qt knows that frame only once the window is shown; before (while Load places the
+// The window's outer size is its client area plus the decoration the window manager puts around it.
+// On X11 Qt knows that decoration only once the window is shown; before (while Load places the
 // window) the window manager is asked for it (_NET_REQUEST_FRAME_EXTENTS). Where it gives no
-// answer the frame is estimated as 4 pixels at the left, right and bottom and 4 + the style's
+// answer the decoration is estimated as 4 pixels at the left, right and bottom and 4 + the style's
 // title bar height at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all,
-// a little more than openbox's 2 x 21, less than desktops with wide frames. Once the window is on
-// screen with a known frame, the frame itself counts.
+// a little more than openbox's 2 x 21, less than desktops with wide borders. Once the window is on
+// screen with a known decoration, the decoration itself counts.
 //
 // A window shown smaller because it did not fit the work area of its screen (BuildForm) is moved
 // where the placement rule puts it inside that area (FittedPlace), whatever place is asked for:
@@ -42,7 +42,7 @@ class WidgetForm : public Form {
 
  private:
   QWidget* widget(const ControlId& control) const;
-  QMargins frame() const;
+  QMargins decoration() const;
 
   BuiltForm& built_;
   std::function<void()> unload_;

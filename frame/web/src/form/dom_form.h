@@ -9,8 +9,8 @@
 namespace frame::web {
 
 // What the handlers see of a form built into the page. The page's viewport is the screen; the
-// form has no frame of its own, so its outer size is its client area as shown (scaled down where
-// the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
+// form has no decoration of its own, so its outer size is its client area as shown (scaled down
+// where the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
 class DomForm : public Form {
  public:
   DomForm(BuiltForm& built, std::function<void()> unload);
@@ -28,7 +28,8 @@ class DomForm : public Form {
   void move(float left, float top) override;
   void unload() override;
 
-  // From the browser's language: "," for Russian (and wherever its numbers are written so).
+  // From the browser's language: "," for Russian (and wherever its numbers are written so);
+  // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
   // The scale the form is shown at (1 unless scaled down to fit).

@@ -13,7 +13,7 @@ Viewport CurrentViewport() {
 
 double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
   // The page's own inputs to the core's fit: the form in CSS pixels, the viewport as the whole
-  // work area, no frame around the form.
+  // work area, no decoration around the form.
   return PageFittingScale({formWidth, formHeight}, {viewport.width, viewport.height});
 }
 

@@ -8,8 +8,9 @@
 
 namespace frame {
 
-// What a handler can do with its loaded form. The Qt layer implements it over widgets; tests use
-// a fake so that commands run without a display. Sizes and places are twips, single precision.
+// What a handler can do with its loaded form. Each platform implements it over its own controls
+// (Qt's widgets, the page's elements); tests use a fake so that commands run without a display.
+// Sizes and places are twips, single precision.
 class Form {
  public:
   virtual ~Form() = default;
@@ -28,7 +29,7 @@ class Form {
   // The whole screen.
   virtual float screenWidth() const = 0;
   virtual float screenHeight() const = 0;
-  // The window's outer size: the client area plus the frame and title bar.
+  // The window's outer size: the client area plus its decoration (title bar and borders).
   virtual float width() const = 0;
   virtual float height() const = 0;
   // Puts the window's outer top-left corner at (left, top) on the screen; the size stays.
