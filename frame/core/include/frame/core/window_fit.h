@@ -32,11 +32,10 @@ PixelSize ClientPixels(double widthTwips, double heightTwips, double scale);
 // the decoration would fit.
 double FittingScale(PixelSize client, PixelSize decoration, WorkArea area);
 
-// The same fit for a form shown in a page: the viewport is its whole work area and the form has no
-// decoration.
-// 1 where it fits or where either says nothing (a size of zero: a page not laid out yet); the
-// factor cut to the millionths a style sheet is given, never rounded up past the viewport. A form
-// of 994 x 682 in a viewport of 844 x 390 is shown at 0.571847 (390 / 682 cut).
+// The same fit for a form shown in a page, whose viewport is its whole work area and which has no
+// decoration: 1 where it fits or where either says nothing (a size of zero: a page not laid out
+// yet); the factor cut to the millionths a style sheet is given, never rounded up past the
+// viewport. A form of 994 x 682 in a viewport of 844 x 390 is shown at 0.571847 (390 / 682 cut).
 double PageFittingScale(PixelSize form, PixelSize viewport);
 
 struct PixelPlace {
