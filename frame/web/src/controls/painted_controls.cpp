@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,12 @@ val Painted(std::string_view tag, const ControlId& id, std::string_view kind) {
   element.set("id", id.toString());
   SetAttribute(element, "class", kind);
   return element;
+}
+
+// Fills an element's whole box with a colour. Drawn as its top border, not its background: a
+// page printed without background graphics still shows it.
+void Fill(val element, int height, Colour colour) {
+  SetStyle(element, "border-top", Px(height) + " solid " + CssColour(colour));
 }
 
 }  // namespace
@@ -41,18 +48,31 @@ val MakeShape(const ShapeControl& shape) {
   SetAttribute(element, "aria-hidden", "true");
   const ShapeLayout layout = LayOutShape(shape);
   PlaceElement(element, layout.box);
-  if (shape.opaque)
-    SetStyle(element, "background-color", CssColour(shape.fillColour));
-  if (layout.outline > 0)
-    SetStyle(element, "border", Px(layout.outline) + " solid " + CssColour(shape.borderColour));
+  const int width = layout.box.width;
+  const int height = layout.box.height;
+  const int border = layout.outline;
+  if (border > 0)
+    SetStyle(element, "border", Px(border) + " solid " + CssColour(shape.borderColour));
+  if (shape.opaque) {
+    if (border == 0) {
+      Fill(element, height, shape.fillColour);
+    } else {
+      val inside = Append(element, CreateElement("div"));
+      PlaceElement(inside, 0, 0, std::max(width - 2 * border, 0), std::max(height - 2 * border, 0));
+      Fill(inside, std::max(height - 2 * border, 0), shape.fillColour);
+    }
+  }
   return element;
 }
 
 val MakeLine(const LineControl& line) {
   val element = Painted("div", line.id, "line");
   SetAttribute(element, "aria-hidden", "true");
-  SetStyle(element, "background-color", CssColour(line.colour));
   const LineLayout layout = LayOutLine(line);
+  const bool down = layout.from.x == layout.to.x && layout.from.y != layout.to.y;
+  // The pen is the element's border (see Fill): its top edge across, its left edge down.
+  SetStyle(element, down ? "border-left" : "border-top",
+           Px(layout.pen) + " solid " + CssColour(line.colour));
   if (!layout.slanted()) {
     PlaceElement(element, layout.box);
   } else {

@@ -62,7 +62,8 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
-  SetStyle(element(control), "display", visible ? "" : "none");
+  element(control);  // throws for a control the form does not have
+  SetShown(built_, control, visible);
 }
 
 Canvas& DomForm::canvas(const ControlId& pictureBox) {

@@ -51,8 +51,7 @@ LoadedForm::LoadedForm(FormDescription description)
     paint();
   });
   SetStyle(built_.form, "visibility", "visible");
-  if (!description_.tabOrder.empty())
-    built_.elements.at(description_.tabOrder.front().toString()).call<void>("focus");
+  FocusFirstControl(description_, built_);
 }
 
 void LoadedForm::run(const Handler& handler) {
