@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "messages/failure_dialog.h"
+#include "messages/lesson_ended.h"
 #include "platform/look.h"
 #include "platform/page_placement.h"
 
@@ -14,8 +16,17 @@ constexpr auto kTwips = static_cast<float>(kTwipsPerPixel);
 
 }  // namespace
 
-DomForm::DomForm(BuiltForm& built, std::function<void()> unload)
-    : built_(built), unload_(std::move(unload)) {}
+void DomForm::makeWindow(const WindowDescription& window) {
+  MakeForm(built_, window);
+}
+
+void DomForm::makeControl(const Control& control) {
+  MakeControl(built_, control);
+}
+
+void DomForm::setTabOrder(const std::vector<ControlId>& order) {
+  SetTabOrder(built_, order);
+}
 
 val DomForm::element(const ControlId& control) const {
   auto it = built_.elements.find(control.toString());
@@ -83,8 +94,36 @@ void DomForm::move(float left, float top) {
   SetStyle(built_.form, "top", Px(PixelsFromTwips(top)));
 }
 
-void DomForm::unload() {
-  unload_();
+void DomForm::repaint() {
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes) {
+    box->paint(ratio);
+    box->align(ratio);
+  }
+}
+
+void DomForm::presentFailure(const NumericFailure& failure) {
+  ShowFailureDialog(failure);
+}
+
+void DomForm::presentError(const std::string& message) {
+  ShowErrorDialog(message);
+}
+
+void DomForm::show() {
+  SetStyle(built_.form, "visibility", "visible");
+}
+
+void DomForm::focus(const ControlId& control) {
+  element(control).call<void>("focus");
+}
+
+void DomForm::close() {
+  built_.form.call<void>("remove");
+}
+
+void DomForm::end() {
+  EndLesson();
 }
 
 std::string DomForm::decimalSeparator() const {

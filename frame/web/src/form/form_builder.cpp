@@ -1,92 +1,88 @@
 #include "form_builder.h"
 
+#include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
-#include "frame/core/stacking_order.h"
 #include "platform/look.h"
 
 namespace frame::web {
 
 namespace {
 
-class Builder {
- public:
-  Builder(const FormDescription& description, BuiltForm& built)
-      : description_(description), built_(built) {}
+val Make(BuiltForm&, const FrameControl& c) {
+  return MakeFrame(c);
+}
+val Make(BuiltForm& built, const PictureBoxControl& c) {
+  auto box = std::make_unique<PictureBox>(c);
+  val element = box->element();
+  built.pictureBoxes[c.id.toString()] = std::move(box);
+  return element;
+}
+val Make(BuiltForm&, const TextBoxControl& c) {
+  return MakeTextBox(c);
+}
+val Make(BuiltForm&, const CommandButtonControl& c) {
+  return MakeCommandButton(c);
+}
+val Make(BuiltForm&, const LabelControl& c) {
+  return MakeLabel(c);
+}
+val Make(BuiltForm&, const ShapeControl& c) {
+  return MakeShape(c);
+}
+val Make(BuiltForm&, const LineControl& c) {
+  return MakeLine(c);
+}
+val Make(BuiltForm&, const ImageControl& c) {
+  return MakeImage(c);
+}
 
-  // Appends the children of one container from the bottom of the stack to its top, as a later
-  // element lies above an earlier one; then the children of each nested container.
-  void buildChildren(const ControlId& container, val parent) {
-    const std::vector<const Control*> topDown = StackingOrder(description_, container);
-    for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
-      val element = std::visit([&](const auto& c) { return make(c); }, **it);
-      built_.elements.insert_or_assign(IdOf(**it).toString(), element);
-      Append(parent, element);
-    }
-    for (const Control* control : topDown) {
-      const std::string key = IdOf(*control).toString();
-      if (std::holds_alternative<FrameControl>(*control)) {
-        buildChildren(IdOf(*control), built_.elements.at(key));
-      } else if (std::holds_alternative<PictureBoxControl>(*control)) {
-        buildChildren(IdOf(*control), built_.pictureBoxes[key]->drawingArea());
-      }
-    }
-  }
+// Where a container's controls go: the form, a frame, or the drawing area of a picture box.
+val Parent(const BuiltForm& built, const ControlId& container) {
+  if (container.isForm())
+    return built.form;
+  const std::string key = container.toString();
+  if (const auto box = built.pictureBoxes.find(key); box != built.pictureBoxes.end())
+    return box->second->drawingArea();
+  return built.elements.at(key);
+}
 
- private:
-  val make(const FrameControl& c) { return MakeFrame(c); }
-  val make(const PictureBoxControl& c) {
-    auto box = std::make_unique<PictureBox>(c);
-    val element = box->element();
-    built_.pictureBoxes[c.id.toString()] = std::move(box);
-    return element;
-  }
-  val make(const TextBoxControl& c) { return MakeTextBox(c); }
-  val make(const CommandButtonControl& c) { return MakeCommandButton(c); }
-  val make(const LabelControl& c) { return MakeLabel(c); }
-  val make(const ShapeControl& c) { return MakeShape(c); }
-  val make(const LineControl& c) { return MakeLine(c); }
-  val make(const ImageControl& c) { return MakeImage(c); }
+}  // namespace
 
-  const FormDescription& description_;
-  BuiltForm& built_;
-};
+void MakeControl(BuiltForm& built, const Control& control) {
+  val element = std::visit([&](const auto& c) { return Make(built, c); }, control);
+  built.elements.insert_or_assign(IdOf(control).toString(), element);
+  Append(Parent(built, ContainerOf(control)), element);
+}
 
 // The controls of the tab order take the focus in its order, before anything else on the page;
 // every other control is left out of it.
-void SetTabOrder(const FormDescription& description, BuiltForm& built) {
+void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
   for (auto& [name, element] : built.elements) {
     const std::string tag = element["tagName"].as<std::string>();
     if (tag == "INPUT" || tag == "BUTTON")
       element.set("tabIndex", -1);
   }
   int position = 1;
-  for (const ControlId& id : description.tabOrder)
+  for (const ControlId& id : order)
     built.elements.at(id.toString()).set("tabIndex", position++);
 }
 
-}  // namespace
-
-BuiltForm BuildForm(const FormDescription& description) {
-  BuiltForm built;
+void MakeForm(BuiltForm& built, const WindowDescription& window) {
   built.form = CreateElement("div");
   built.form.set("id", std::string("Form1"));
   SetAttribute(built.form, "class", "lesson-form");
   SetAttribute(built.form, "role", "main");
-  const std::string& name = !description.window.accessibleName.empty()
-                                ? description.window.accessibleName
-                                : description.window.caption;
+  const std::string& name = !window.accessibleName.empty() ? window.accessibleName : window.caption;
   if (!name.empty())
     SetAttribute(built.form, "aria-label", name);
-  SetStyle(built.form, "width", Px(PixelsFromTwips(description.window.clientWidth)));
-  SetStyle(built.form, "height", Px(PixelsFromTwips(description.window.clientHeight)));
-  SetStyle(built.form, "background-color", CssColour(description.window.backColour));
-  Builder(description, built).buildChildren(ControlId{}, built.form);
-  SetTabOrder(description, built);
-  return built;
+  SetStyle(built.form, "width", Px(PixelsFromTwips(window.clientWidth)));
+  SetStyle(built.form, "height", Px(PixelsFromTwips(window.clientHeight)));
+  SetStyle(built.form, "background-color", CssColour(window.backColour));
 }
 
 }  // namespace frame::web

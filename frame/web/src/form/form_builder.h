@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/picture_box.h"
 #include "frame/core/form_description.h"
@@ -17,11 +18,17 @@ struct BuiltForm {
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
 };
 
-// Builds every control of the description into one form element (not yet in the page), inside
-// its container. Within each container the windowed controls lie above the painted ones, and
-// among siblings of the same sort the one listed first lies on top, as on the desktop. The tab
-// order is the description's; nothing else takes the focus. The description must have no
-// DescriptionProblems.
-BuiltForm BuildForm(const FormDescription& description);
+// The form built in the order of FormSession::build (FormPlatform, steps 1 to 3), not yet in the
+// page.
+// 1. The form's client area: one element of the size laid out, in its colour, named for
+//    assistive technology by its accessible name or caption.
+void MakeForm(BuiltForm& built, const WindowDescription& window);
+// 2. One control's element, appended to its container's, which is already made: made from the
+//    bottom of each container's stack to its top, a later element lies above an earlier one, so
+//    the windowed controls lie above the painted ones and the one listed first on top, as on the
+//    desktop.
+void MakeControl(BuiltForm& built, const Control& control);
+// 3. The tab order; nothing else takes the focus.
+void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order);
 
 }  // namespace frame::web
