@@ -30,7 +30,9 @@ void MakeChildren(const FormDescription& description, const ControlId& container
 }  // namespace
 
 FormSession::FormSession(FormDescription description, FormPlatform& platform)
-    : description_((RequireSound(description), std::move(description))), platform_(platform), form_(*this) {
+    : description_((RequireSound(description), std::move(description))),
+      platform_(platform),
+      form_(*this) {
   for (const Control& control : description_.controls)
     controls_.emplace(IdOf(control).toString(), &control);
 }

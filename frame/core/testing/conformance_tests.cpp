@@ -145,8 +145,8 @@ TEST_P(PlatformConformance, BuildsTheFormAndRaisesLoadBeforeItIsShown) {
 
 TEST_P(PlatformConformance, TextsAreShownAsSetAndReadBackWhole) {
   open();
-  const std::string texts[] = {"17,55", "", "-3.4028235E+38", "Переполнение", "1 2\t3",
-                               std::string(2000, '7') + "1.5"};
+  const std::string texts[] = {"17,55",        "",       "-3.4028235E+38",
+                               "Переполнение", "1 2\t3", std::string(2000, '7') + "1.5"};
   for (const std::string& text : texts) {
     probe().form().setText({"Text1"}, text);
     EXPECT_EQ(probe().shownText({"Text1"}), text);

@@ -96,11 +96,10 @@ TEST_F(FormSessionTest, BuildsTheWindowThenEachContainerBottomUpThenTheTabOrder)
   EXPECT_TRUE(platform.calls.empty());  // nothing before build
   session.build();
   EXPECT_EQ(platform.calls,
-            (std::vector<std::string>{"makeWindow Form1", "makeControl Label3",
-                                      "makeControl Cmd2", "makeControl Cmd1", "makeControl Pic1",
-                                      "makeControl Frame1", "makeControl Label1",
-                                      "makeControl Text1", "makeControl Label2",
-                                      "setTabOrder Text1 Cmd1 Cmd2"}));
+            (std::vector<std::string>{"makeWindow Form1", "makeControl Label3", "makeControl Cmd2",
+                                      "makeControl Cmd1", "makeControl Pic1", "makeControl Frame1",
+                                      "makeControl Label1", "makeControl Text1",
+                                      "makeControl Label2", "setTabOrder Text1 Cmd1 Cmd2"}));
 }
 
 TEST_F(FormSessionTest, RefusesAFaultyDescriptionBeforeTheCallsReachThePlatform) {
@@ -165,7 +164,8 @@ TEST_F(FormSessionTest, WhatFollowsAPressDependsOnHowItEnded) {
          throw NumericFailure(FailureKind::Overflow, "H");
        },
        {"setText Text1", "repaint", "presentFailure Переполнение: H"}},
-      {"another error", [](Form&) { throw std::runtime_error("x"); },
+      {"another error",
+       [](Form&) { throw std::runtime_error("x"); },
        {"repaint", "presentError Внутренняя ошибка программы: x"}},
       {"unloaded, then goes on and fails",
        [](Form& f) {
@@ -174,7 +174,8 @@ TEST_F(FormSessionTest, WhatFollowsAPressDependsOnHowItEnded) {
          throw NumericFailure(FailureKind::DivisionByZero);
        },
        {"close", "setText Text1", "end"}},
-      {"unloaded twice", [](Form& f) {
+      {"unloaded twice",
+       [](Form& f) {
          f.unload();
          f.unload();
        },
@@ -252,7 +253,11 @@ TEST_F(FormSessionTest, ChecksEveryCallAgainstTheControls) {
       {"hiding no control", [](Form& f) { f.setVisible({"Line1"}, false); }, "no control Line1"},
       {"describing no control", [](Form& f) { f.setAccessibleDescription({"Pic2"}, "x"); },
        "no control Pic2"},
-      {"an index the array lacks", [](Form& f) { f.text({"Text1", 0}); }, "no control Text1(0)"},
+      {"an index the array lacks",
+       [](Form& f) {
+         f.text({"Text1", 0});
+       },
+       "no control Text1(0)"},
   };
   FormSession& session = open();
   for (const FaultCase& c : cases) {

@@ -9,8 +9,7 @@
 
 namespace frame::web {
 
-LoadedForm::LoadedForm(FormDescription description)
-    : session_(std::move(description), platform_) {
+LoadedForm::LoadedForm(FormDescription description) : session_(std::move(description), platform_) {
   session_.build();
   const WindowDescription& window = session_.description().window;
   BuiltForm& built = platform_.built();

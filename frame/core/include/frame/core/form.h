@@ -8,8 +8,9 @@
 
 namespace frame {
 
-// What a handler can do with its loaded form. The Qt layer implements it over widgets; tests use
-// a fake so that commands run without a display. Sizes and places are twips, single precision.
+// What a handler can do with its loaded form. A FormSession gives it to the handlers, checking
+// each call and handing it to its platform (the Qt widgets, the page, or the display-less fake of
+// the tests). Sizes and places are twips, single precision.
 class Form {
  public:
   virtual ~Form() = default;

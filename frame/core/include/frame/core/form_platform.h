@@ -38,8 +38,7 @@ class FormPlatform {
   virtual void setText(const ControlId& textBox, std::string_view text) = 0;
   virtual void setVisible(const ControlId& control, bool visible) = 0;
   virtual Canvas& canvas(const ControlId& pictureBox) = 0;
-  virtual void setAccessibleDescription(const ControlId& control,
-                                        std::string_view description) = 0;
+  virtual void setAccessibleDescription(const ControlId& control, std::string_view description) = 0;
   // The screen, the window's outer size and its place: twips, single precision (Form).
   virtual float screenWidth() const = 0;
   virtual float screenHeight() const = 0;

@@ -58,7 +58,6 @@ class PlatformConformance : public ::testing::TestWithParam<PlatformUnderTest> {
   using Log = std::shared_ptr<std::vector<std::string>>;
 
  protected:
-
   void SetUp() override { probe_ = GetParam().make(); }
   Probe& probe() { return *probe_; }
   // Opens the suite's small form (conformance_tests.cpp), whose handlers note their names in log.
