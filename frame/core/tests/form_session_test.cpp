@@ -26,10 +26,10 @@ class RecordingPlatform : public NullPlatform {
     calls.push_back("makeControl " + IdOf(control).toString());
   }
   void setTabOrder(const std::vector<ControlId>& order) override {
-    std::string names;
+    std::string call = "setTabOrder";
     for (const ControlId& id : order)
-      names += " " + id.toString();
-    calls.push_back("setTabOrder" + names);
+      call.append(" ").append(id.toString());
+    calls.push_back(call);
   }
   void setText(const ControlId& id, std::string_view text) override {
     NullPlatform::setText(id, text);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,7 @@ class FakeForm : public Form {
   }
 
   // Test controls.
-  void setTextForTest(const ControlId& id, std::string text) {
+  void setTextForTest(const ControlId& id, std::string_view text) {
     platform_.NullPlatform::setText(checkedTextBox(id), text);  // not logged
   }
   bool isVisible(const ControlId& id) const { return platform_.isVisible(id); }
