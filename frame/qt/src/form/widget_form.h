@@ -20,7 +20,7 @@ namespace frame::qt {
 // a little more than openbox's 2 x 21, less than desktops with wide frames. Once the window is on
 // screen with a known frame, the frame itself counts.
 //
-// A window shown smaller because it did not fit the work area of its screen (BuildForm) is moved
+// A window shown smaller because it did not fit the work area of its screen (MakeWindow) is moved
 // where the placement rule puts it inside that area (FittedPlace), whatever place is asked for:
 // the rule on the whole screen could put its title bar above the screen.
 class WidgetForm : public FormPlatform {
