@@ -1,8 +1,8 @@
 // Calculate in sidetoss with two sets of h (m), s (m) and t (s) in turn, until all four result
 // boxes are repainted.
-#include "controls.h"
-#include "form1.h"
 #include "response_bench.h"
+#include "sidetoss/controls.h"
+#include "sidetoss/form1.h"
 
 int main(int argc, char** argv) {
   return bench::RunResponseBench(

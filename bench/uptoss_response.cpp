@@ -1,8 +1,8 @@
 // Start in uptoss: V0 = 20 m/s, t alternating between 1 s and 2 s, until both canvases are
 // repainted.
-#include "controls.h"
-#include "form1.h"
 #include "response_bench.h"
+#include "uptoss/controls.h"
+#include "uptoss/form1.h"
 
 int main(int argc, char** argv) {
   return bench::RunResponseBench(

@@ -3,7 +3,8 @@
 #
 # One lesson program, called from its own folder, which holds:
 #   <files> of SOURCES   its model, window description and commands, all Qt-free: the library
-#                        <name>_lesson, whose headers are included from the folder itself;
+#                        <name>_lesson, whose headers lie in include/<name>/ and are included
+#                        by the lesson's folder ("<name>/form1.h");
 #   <files> of TESTS     their tests, <name>_tests; the table of worked cases <file> is handed to
 #                        them as the macro <macro>, the desktop entries as DESKTOP_ENTRIES_DIR;
 #   app/main.cpp         with the GUI: the program <name> (built into the build folder's
@@ -22,7 +23,7 @@ function(lesson_add_program name)
   list(GET ARG_CASES 1 cases_file)
 
   add_library(${name}_lesson STATIC ${ARG_SOURCES})
-  target_include_directories(${name}_lesson PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name}_lesson PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name}_lesson PUBLIC frame::core PRIVATE lesson_warnings)
 
   lesson_add_test(${name}_tests SOURCES ${ARG_TESTS} LIBS ${name}_lesson frame::core_testing)

@@ -127,7 +127,7 @@ set_tests_properties(windows_binaries PROPERTIES LABELS windows)
 
 # The end-to-end steps of e2e/e2e_test.py that Wine can show, each in a session and prefix of its
 # own, so that ctest runs them side by side. Where a window opens is printed, not checked: the
-# program places it by the frame Windows would draw (Wine's), and openbox draws its own.
+# program places it by the decoration Windows would draw (Wine's), and openbox draws its own.
 foreach(step uptoss-C-1 uptoss-C-2 uptoss-C-3 uptoss-ru-1 uptoss-ru-2 uptoss-ru-3
              sidetoss-C-1 sidetoss-C-2 sidetoss-C-3 sidetoss-ru-1 sidetoss-ru-2 sidetoss-ru-3
              closing-by-window-manager)

@@ -55,18 +55,19 @@ def check_window(checks, program, name, title, client_size, placement="checked")
     checks.equal(f"{name}: client size", (width, height), client_size)
 
     # The form is centred across the screen and put a third of the free height down, by its outer
-    # size. The window manager's real frame is known only once the window is shown.
-    frame_left, frame_right, frame_top, frame_bottom = program.frame_extents()
-    outer_width = width + frame_left + frame_right
-    outer_height = height + frame_top + frame_bottom
+    # size. The window manager's real decoration is known only once the window is shown.
+    decoration_left, decoration_right, decoration_top, decoration_bottom = (
+        program.decoration_extents())
+    outer_width = width + decoration_left + decoration_right
+    outer_height = height + decoration_top + decoration_bottom
     expected = ((SCREEN[0] - outer_width) / 2, (SCREEN[1] - outer_height) / 3)
-    actual = (left - frame_left, top - frame_top)
+    actual = (left - decoration_left, top - decoration_top)
     if placement == "printed":
-        print(f"{name}: placement: frame at {actual}, by the frame drawn about {expected}")
+        print(f"{name}: placement: outer corner at {actual}, by the decoration drawn about {expected}")
         return
     checks.true(f"{name}: placement",
                 all(abs(a - e) <= PLACEMENT_TOLERANCE for a, e in zip(actual, expected)),
-                f"frame at {actual}, expected about {expected}")
+                f"outer corner at {actual}, expected about {expected}")
 
 
 def check_message(checks, program, name, expected_text, box=None):
@@ -324,7 +325,7 @@ def main():
                         help="a command each program is started through, such as wine")
     parser.add_argument("--placement", choices=("checked", "printed"), default="checked",
                         help="printed: where each window opens is shown, not checked (under Wine "
-                             "the program places it by the frame Windows would draw, and the "
+                             "the program places it by the decoration Windows would draw, and the "
                              "window manager draws another)")
     args = arguments.parse(parser)
 

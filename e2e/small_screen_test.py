@@ -3,7 +3,7 @@ private X sessions (Xvfb + openbox):
 
 - on screens smaller than the windows (a netbook's 1024 x 600, a projector's 800 x 600): each
   window lies wholly on the screen's work area, scaled evenly by the largest factor that fits
-  with its frame, placed by the placement rule inside that area; typing, Start or Calculate,
+  with its decoration, placed by the placement rule inside that area; typing, Start or Calculate,
   reading the results back and Exit work where the scaled layout puts the controls, and the
   failure's message box lies on the screen;
 - at QT_SCALE_FACTOR 0.5, 0.75, 0.9, 1.25 and 1.5 on a large screen: each window is its logical
@@ -77,10 +77,10 @@ def work_area(program):
     return tuple(int(v) for v in out.split("=", 1)[1].replace(" ", "").split(",")[:4])
 
 
-def fitting_scale(client, frame, area):
-    """The largest factor, at most 1, at which the client area and its frame fit the area."""
+def fitting_scale(client, decoration, area):
+    """The largest factor, at most 1, at which the client area and its decoration fit the area."""
     scale = 1.0
-    for length, around, room in zip(client, frame, area):
+    for length, around, room in zip(client, decoration, area):
         if length + around > room:
             scale = min(scale, (room - around) / length)
     return scale
@@ -119,7 +119,7 @@ def check_fitted_window(checks, name, program, area):
     rect, (fl, fr, ft, fb) = outer_rect(program)
     check_on_area(checks, f"{name}: the window", rect, area)
     client = controls.client_size(name.split()[0])
-    # sidetoss with openbox's frame just fits 1024 x 600, and is shown as laid out.
+    # sidetoss with openbox's decoration just fits 1024 x 600, and is shown as laid out.
     scale = fitting_scale(client, (fl + fr, ft + fb), area[2:])
     want = (qround(client[0] * scale), qround(client[1] * scale))
     checks.true(f"{name}: client area {want}, {client} at {scale:.4f}",
@@ -134,7 +134,7 @@ def check_fitted_window(checks, name, program, area):
                 area[1] + max(0.0, (area[3] - outer[1]) / 3))
     checks.true(f"{name}: placed by the rule inside the work area",
                 all(abs(a - e) <= 1 for a, e in zip(rect[:2], expected)),
-                f"frame at {rect[:2]}, expected about {expected}")
+                f"outer corner at {rect[:2]}, expected about {expected}")
     return width / client[0]
 
 

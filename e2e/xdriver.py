@@ -84,8 +84,8 @@ class Program:
         return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
                 value["Height"])
 
-    def frame_extents(self):
-        """The window manager's frame around the client: (left, right, top, bottom)."""
+    def decoration_extents(self):
+        """The window manager's decoration around the client: (left, right, top, bottom)."""
         return tuple(self.property_numbers("_NET_FRAME_EXTENTS"))
 
     def windows_of_process(self):
@@ -106,9 +106,9 @@ class Program:
         return None
 
     # --- where the input goes ------------------------------------------------------------------
-    def frame_of(self, window):
-        """The child of the root window that holds window: the window manager's frame around it,
-        or the window itself where nothing frames it."""
+    def decorated_window_of(self, window):
+        """The child of the root window that holds window: the window manager's window that draws
+        its decoration around it, or the window itself where nothing decorates it."""
         while True:
             out = self.run("xwininfo", "-id", str(window), "-tree")
             parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", out).group(1), 16)
@@ -137,7 +137,7 @@ class Program:
                 raise CheckFailed(f"the pointer is at {at} in the window, not at {(x, y)}")
             time.sleep(0.02)
         under = int(location["WINDOW"])
-        if under != self.frame_of(window):
+        if under != self.decorated_window_of(window):
             raise CheckFailed(f"the pointer at {(x, y)} in window {self.describe(window)} is over "
                               f"another window in front of it, {self.describe(under)}")
 

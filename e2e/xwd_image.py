@@ -103,7 +103,7 @@ def parse_xwd(data):
 
 
 def grab_window(window_id, env):
-    """What the window shows now (its client area, without the window manager's frame)."""
+    """What the window shows now (its client area, without the window manager's decoration)."""
     data = subprocess.run(["xwd", "-id", str(window_id), "-silent"], env=env, check=True,
                           capture_output=True).stdout
     return parse_xwd(data)

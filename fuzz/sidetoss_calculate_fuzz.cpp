@@ -17,9 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "controls.h"
-#include "experiment_model.h"
-#include "form1.h"
 #include "frame/core/checked.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
@@ -28,6 +25,9 @@
 #include "input_texts.h"
 #include "loaded_fake_form.h"
 #include "result_text_check.h"
+#include "sidetoss/controls.h"
+#include "sidetoss/experiment_model.h"
+#include "sidetoss/form1.h"
 
 namespace {
 

@@ -18,8 +18,6 @@
 #include <variant>
 #include <vector>
 
-#include "controls.h"
-#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
 #include "frame/core/text_to_number.h"
@@ -27,7 +25,9 @@
 #include "input_texts.h"
 #include "loaded_fake_form.h"
 #include "result_text_check.h"
-#include "throw_model.h"
+#include "uptoss/controls.h"
+#include "uptoss/form1.h"
+#include "uptoss/throw_model.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "calculate_command.h"
+#include "sidetoss/calculate_command.h"
 
 #include <string>
 
-#include "controls.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/text_to_number.h"
+#include "sidetoss/controls.h"
 
 namespace sidetoss {
 void Cmd1_Click(frame::Form& form, Form1Values& values) {

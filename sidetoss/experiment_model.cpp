@@ -1,4 +1,4 @@
-#include "experiment_model.h"
+#include "sidetoss/experiment_model.h"
 
 #include "frame/core/single_rounding.h"
 #include "frame/core/square_root.h"

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "sidetoss/form1.h"
 
 #include <memory>
 #include <optional>
@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "calculate_command.h"
-#include "controls.h"
-#include "form_load.h"
 #include "frame/core/lesson_frame.h"
 #include "frame/core/lesson_style.h"
+#include "sidetoss/calculate_command.h"
+#include "sidetoss/controls.h"
+#include "sidetoss/form_load.h"
 
 namespace sidetoss {
 namespace {

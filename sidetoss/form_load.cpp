@@ -1,4 +1,4 @@
-#include "form_load.h"
+#include "sidetoss/form_load.h"
 
 #include "frame/core/lesson_frame.h"
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The style checks, quick enough to run first: the layout of the C++ files (.clang-format), the
-# C++ lint (.clang-tidy) over every file the build compiles, and the Python lint (pyflakes) over
-# the scripts. Stops at the first check that fails, naming what it found.
+# links of the pages (tools/check-links.py), the C++ lint (.clang-tidy) over every file the build
+# compiles, and the Python lint (pyflakes) over the scripts. Stops at the first check that fails,
+# naming what it found.
 #   tools/check-style.sh [BUILD [JOBS]]
 # BUILD (default build-style) is configured with clang for its compile_commands.json only:
 # nothing is built. The fuzzers are configured too, so that their files are checked as well.
@@ -12,6 +13,9 @@ jobs=${2:-$(nproc)}
 
 echo "-- clang-format: the tree as .clang-format lays it out"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+echo "-- links: every link of the README, CONTRIBUTING.md and docs/ resolves"
+/usr/bin/python3 tools/check-links.py
 
 echo "-- pyflakes: e2e/, tools/, bench/, fuzz/"
 git ls-files e2e tools bench fuzz | while read -r file; do

@@ -1,6 +1,6 @@
-#include "decorations.h"
+#include "uptoss/decorations.h"
 
-#include "controls.h"
+#include "uptoss/controls.h"
 
 namespace uptoss {
 

@@ -1,14 +1,14 @@
-#include "form1.h"
+#include "uptoss/form1.h"
 
 #include <memory>
 #include <optional>
 
-#include "arrow_pictures.h"
-#include "controls.h"
-#include "form_load.h"
 #include "frame/core/lesson_frame.h"
 #include "frame/core/lesson_style.h"
-#include "start_command.h"
+#include "uptoss/arrow_pictures.h"
+#include "uptoss/controls.h"
+#include "uptoss/form_load.h"
+#include "uptoss/start_command.h"
 
 namespace uptoss {
 namespace {

@@ -1,7 +1,7 @@
-#include "form_load.h"
+#include "uptoss/form_load.h"
 
-#include "decorations.h"
 #include "frame/core/lesson_frame.h"
+#include "uptoss/decorations.h"
 
 namespace uptoss {
 

@@ -1,14 +1,14 @@
-#include "start_command.h"
+#include "uptoss/start_command.h"
 
 #include <string>
 
-#include "controls.h"
-#include "decorations.h"
 #include "frame/core/canvas.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/single_rounding.h"
 #include "frame/core/text_to_number.h"
-#include "throw_model.h"
+#include "uptoss/controls.h"
+#include "uptoss/decorations.h"
+#include "uptoss/throw_model.h"
 
 namespace uptoss {
 namespace {

@@ -1,4 +1,4 @@
-#include "throw_model.h"
+#include "uptoss/throw_model.h"
 
 #include "frame/core/single_rounding.h"
 

@@ -1,4 +1,4 @@
-#include "calculate_command.h"
+#include "sidetoss/calculate_command.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
+#include "sidetoss/controls.h"
+#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "experiment_model.h"
 #include "frame/core/case_table.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/text_to_number.h"
+#include "sidetoss/experiment_model.h"
 
 namespace sidetoss {
 namespace {

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "experiment_model.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/text_to_number.h"
+#include "sidetoss/experiment_model.h"
 
 namespace sidetoss {
 namespace {

@@ -1,4 +1,4 @@
-#include "experiment_model.h"
+#include "sidetoss/experiment_model.h"
 
 #include <gtest/gtest.h>
 

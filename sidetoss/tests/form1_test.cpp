@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "sidetoss/form1.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
 #include "frame/core/description_check.h"
 #include "frame/core/named_controls.h"
+#include "sidetoss/controls.h"
 
 namespace sidetoss {
 namespace {

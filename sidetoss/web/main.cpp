@@ -1,5 +1,5 @@
-#include "form1.h"
 #include "frame/web/run_program.h"
+#include "sidetoss/form1.h"
 
 int main() {
   return frame::web::RunProgram(sidetoss::DescribeForm1());

@@ -1,4 +1,4 @@
-#include "arrow_pictures.h"
+#include "uptoss/arrow_pictures.h"
 
 #include <gtest/gtest.h>
 

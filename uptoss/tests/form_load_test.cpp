@@ -1,10 +1,10 @@
-#include "form_load.h"
+#include "uptoss/form_load.h"
 
 #include <gtest/gtest.h>
 
-#include "decorations.h"
-#include "form1.h"
 #include "frame/core/fake_form.h"
+#include "uptoss/decorations.h"
+#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {

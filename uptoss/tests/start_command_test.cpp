@@ -1,4 +1,4 @@
-#include "start_command.h"
+#include "uptoss/start_command.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "controls.h"
-#include "form1.h"
 #include "frame/core/fake_form.h"
 #include "frame/core/numeric_failure.h"
+#include "uptoss/controls.h"
+#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {

@@ -11,7 +11,7 @@
 #include "frame/core/case_table.h"
 #include "frame/core/number_to_text.h"
 #include "frame/core/text_to_number.h"
-#include "throw_model.h"
+#include "uptoss/throw_model.h"
 
 namespace uptoss {
 namespace {

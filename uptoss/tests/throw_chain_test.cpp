@@ -8,7 +8,7 @@
 
 #include "frame/core/number_to_text.h"
 #include "frame/core/text_to_number.h"
-#include "throw_model.h"
+#include "uptoss/throw_model.h"
 
 namespace uptoss {
 namespace {

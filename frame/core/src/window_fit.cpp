@@ -20,9 +20,9 @@ double AxisScale(double length, double around, double room) {
 
 }  // namespace
 
-double FittingScale(PixelSize client, PixelSize frame, WorkArea area) {
-  const double scale = std::min(AxisScale(client.width, frame.width, area.width),
-                                AxisScale(client.height, frame.height, area.height));
+double FittingScale(PixelSize client, PixelSize decoration, WorkArea area) {
+  const double scale = std::min(AxisScale(client.width, decoration.width, area.width),
+                                AxisScale(client.height, decoration.height, area.height));
   return std::clamp(scale, kSmallestScale, 1.0);
 }
 

@@ -10,19 +10,19 @@ namespace {
 
 struct FitCase {
   const char* name;
-  PixelSize client, frame;
+  PixelSize client, decoration;
   WorkArea area;
   double scale;
   friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// uptoss's client area is 994 x 682 pixels, sidetoss's 960 x 578; openbox's frame adds 2 x 21.
+// uptoss's client area is 994 x 682 pixels, sidetoss's 960 x 578; openbox's decoration adds 2 x 21.
 const FitCase kFits[] = {
     // Fits as laid out, just or with room: shown as it is.
     {"uptoss_on_1024x768", {994, 682}, {2, 21}, {0, 0, 1024, 768}, 1},
     {"exactly_the_area", {994, 682}, {2, 21}, {0, 0, 996, 703}, 1},
     {"sidetoss_on_1024x600", {960, 578}, {2, 21}, {0, 0, 1024, 600}, 1},
-    // Too tall or too wide: the axis that needs the most shrinking decides, the frame keeps its
+    // Too tall or too wide: the axis that needs the most shrinking decides, the decoration keeps
     // size.
     {"uptoss_on_1024x600", {994, 682}, {2, 21}, {0, 0, 1024, 600}, 579.0 / 682},
     {"uptoss_on_800x600", {994, 682}, {2, 21}, {0, 0, 800, 600}, 798.0 / 994},
@@ -30,7 +30,7 @@ const FitCase kFits[] = {
     {"one_pixel_short", {994, 682}, {2, 21}, {0, 0, 1024, 702}, 681.0 / 682},
     {"panel_of_40_at_the_top", {994, 682}, {2, 21}, {0, 40, 1024, 728}, 1},
     {"panel_leaves_too_little", {994, 682}, {8, 32}, {0, 30, 1366, 708}, 676.0 / 682},
-    // Nothing but the frame would fit: the smallest factor, never zero or negative.
+    // Nothing but the decoration would fit: the smallest factor, never zero or negative.
     {"no_room_for_the_client", {994, 682}, {2, 21}, {0, 0, 1024, 20}, 1e-3},
 };
 
@@ -38,12 +38,12 @@ class FittingScaleTest : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FittingScaleTest, IsTheLargestThatFits) {
   const FitCase& c = GetParam();
-  const double scale = FittingScale(c.client, c.frame, c.area);
+  const double scale = FittingScale(c.client, c.decoration, c.area);
   EXPECT_EQ(scale, c.scale);
   // Whole pixels, rounded to the nearest, still fit.
   if (scale > 1e-3) {
-    EXPECT_LE(std::lround(c.client.width * scale) + c.frame.width, c.area.width);
-    EXPECT_LE(std::lround(c.client.height * scale) + c.frame.height, c.area.height);
+    EXPECT_LE(std::lround(c.client.width * scale) + c.decoration.width, c.area.width);
+    EXPECT_LE(std::lround(c.client.height * scale) + c.decoration.height, c.area.height);
   }
 }
 

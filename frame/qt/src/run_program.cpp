@@ -53,7 +53,7 @@ int RunProgram(int argc, char** argv, FormDescription description) {
   // window left open.
   QApplication::setQuitOnLastWindowClosed(false);
   LoadedForm form(std::move(description), ShowFailureMessageBox, ShowErrorMessageBox,
-                  platform.frame, scale);
+                  platform.decoration, scale);
   if (form.unloaded())
     return 0;  // unloaded by its own Load
   form.onUnload([] { QCoreApplication::exit(0); });

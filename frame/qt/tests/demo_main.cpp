@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return frame::qt::GrabPixels(loaded.window()).save(argv[1]) ? 0 : 1;
   }
   loaded.onUnload([] { QCoreApplication::exit(0); });
-  // The outer size as Load sees it, and once the window manager has framed the window.
+  // The outer size as Load sees it, and once the window manager has decorated the window.
   const auto report = [&loaded](const char* when) {
     std::fprintf(stderr, "%s: %g x %g twips\n", when, static_cast<double>(loaded.form().width()),
                  static_cast<double>(loaded.form().height()));

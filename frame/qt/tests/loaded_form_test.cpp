@@ -225,7 +225,7 @@ TEST_F(LoadedFormTest, MoveAndPlaceOnScreenWorkInTwips) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(form.screenWidth(), static_cast<float>(screen.width() * 15));
   EXPECT_EQ(form.screenHeight(), static_cast<float>(screen.height() * 15));
-  EXPECT_GE(form.width(), 400 * 15);  // the client area and the estimated frame
+  EXPECT_GE(form.width(), 400 * 15);  // the client area and the estimated decoration
   EXPECT_GE(form.height(), 300 * 15);
   form.move(434.5f, 840.333313f);  // 28.97 and 56.02 pixels
   EXPECT_EQ(loaded.window()->pos(), QPoint(29, 56));

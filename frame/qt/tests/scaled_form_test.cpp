@@ -34,7 +34,7 @@ class HalfScaleTest : public ::testing::Test {
  protected:
   LoadedForm loaded{testing::TestForm(std::make_shared<testing::HandlerLog>()),
                     [](QWidget*, const NumericFailure&) {}, [](QWidget*, const std::string&) {},
-                    WindowFrame::BySystem, 0.5};
+                    WindowDecoration::BySystem, 0.5};
 };
 
 struct PlaceCase {
@@ -98,7 +98,7 @@ TEST_F(HalfScaleTest, CanvasTwipsAreTwipsOfTheLayout) {
 // The message box of a failure is as much smaller as its window.
 int FailureBoxFontPixels(double scale) {
   LoadedForm loaded(testing::TestForm(std::make_shared<testing::HandlerLog>()),
-                    ShowFailureMessageBox, ShowErrorMessageBox, WindowFrame::BySystem, scale);
+                    ShowFailureMessageBox, ShowErrorMessageBox, WindowDecoration::BySystem, scale);
   loaded.show();
   int pixels = 0;
   QTimer::singleShot(0, [&pixels] {
@@ -118,7 +118,7 @@ TEST(ScaledFailureBoxTest, TextIsAsMuchSmallerAsTheWindow) {
 }
 
 // A window larger than the screen (1024 x 768 here): shown smaller by the one largest factor at
-// which it and its frame fit, and placed on the screen by the placement rule.
+// which it and its decoration fit, and placed on the screen by the placement rule.
 TEST(TooLargeFormTest, IsShownSmallerEvenlyAndPlacedOnTheScreen) {
   FormDescription description = testing::TestForm(std::make_shared<testing::HandlerLog>());
   description.window.clientWidth = 1500 * 15;

@@ -16,7 +16,7 @@ ShownForm::ShownForm(FormDescription description, double scale)
           std::move(description),
           [this](QWidget*, const NumericFailure& failure) { failures_.push_back(failure); },
           [this](QWidget*, const std::string& message) { errors_.push_back(message); },
-          WindowFrame::BySystem, scale) {
+          WindowDecoration::BySystem, scale) {
   loaded_.show();
   QApplication::setActiveWindow(loaded_.window());
   EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded_.window()));

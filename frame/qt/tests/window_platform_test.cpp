@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/client_side_frame.h"
+#include "platform/client_side_decoration.h"
 #include "platform/platform_choice.h"
 
 namespace frame::qt {
@@ -53,7 +53,7 @@ TEST(ScreenRefusalTest, OffscreenScreenIsDeepEnough) {
   EXPECT_EQ(ScreenRefusal(), std::nullopt);
 }
 
-class ClientSideFrameTest : public ::testing::Test {
+class ClientSideDecorationTest : public ::testing::Test {
  protected:
   class Form : public QWidget {
    public:
@@ -72,52 +72,52 @@ class ClientSideFrameTest : public ::testing::Test {
     form->setFixedSize(400, 300);
     return form;
   }
-  ~ClientSideFrameTest() override {
-    form->setParent(nullptr);  // as FormWindow does: the form is not the frame's to delete
+  ~ClientSideDecorationTest() override {
+    form->setParent(nullptr);  // as FormWindow does: the form is not the decoration's to delete
     delete form;
   }
 
   Form* form = MakeForm();
-  ClientSideFrame frame{*form};
+  ClientSideDecoration decoration{*form};
 };
 
-// The frame holds the form below its title bar, within a thin border, at a fixed size.
-TEST_F(ClientSideFrameTest, HoldsTheFormAtAFixedSize) {
-  EXPECT_EQ(form->parentWidget(), &frame);
+// The decoration holds the form below its title bar, within a thin border, at a fixed size.
+TEST_F(ClientSideDecorationTest, HoldsTheFormAtAFixedSize) {
+  EXPECT_EQ(form->parentWidget(), &decoration);
   EXPECT_FALSE(form->isWindow());
-  EXPECT_EQ(form->pos(), QPoint(ClientSideFrame::kBorder, ClientSideFrame::kTitleHeight));
-  const QSize outer(400 + 2 * ClientSideFrame::kBorder,
-                    300 + ClientSideFrame::kTitleHeight + ClientSideFrame::kBorder);
-  EXPECT_EQ(frame.minimumSize(), outer);
-  EXPECT_EQ(frame.maximumSize(), outer);
-  EXPECT_EQ(frame.windowTitle(), QString("Проба"));
+  EXPECT_EQ(form->pos(), QPoint(ClientSideDecoration::kBorder, ClientSideDecoration::kTitleHeight));
+  const QSize outer(400 + 2 * ClientSideDecoration::kBorder,
+                    300 + ClientSideDecoration::kTitleHeight + ClientSideDecoration::kBorder);
+  EXPECT_EQ(decoration.minimumSize(), outer);
+  EXPECT_EQ(decoration.maximumSize(), outer);
+  EXPECT_EQ(decoration.windowTitle(), QString("Проба"));
 }
 
-// A close from the compositor asks the form; the frame goes away with the form.
-TEST_F(ClientSideFrameTest, CloseFromOutsideClosesTheForm) {
-  frame.show();
+// A close from the compositor asks the form; the decoration goes away with the form.
+TEST_F(ClientSideDecorationTest, CloseFromOutsideClosesTheForm) {
+  decoration.show();
   form->show();
-  frame.close();
+  decoration.close();
   EXPECT_EQ(form->closes, 1);
   EXPECT_FALSE(form->isVisible());
-  EXPECT_FALSE(frame.isVisible());
+  EXPECT_FALSE(decoration.isVisible());
 }
 
 // The close button, the only one, closes the form; a click elsewhere on the title bar (once or
 // twice) does nothing to it.
-TEST_F(ClientSideFrameTest, OnlyTheCloseButtonCloses) {
-  frame.show();
+TEST_F(ClientSideDecorationTest, OnlyTheCloseButtonCloses) {
+  decoration.show();
   form->show();
-  const int titleMiddle = ClientSideFrame::kTitleHeight / 2;
-  QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(100, titleMiddle));
-  QTest::mouseDClick(&frame, Qt::LeftButton, {}, QPoint(200, titleMiddle));
-  QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(frame.width() - 40, titleMiddle));
+  const int titleMiddle = ClientSideDecoration::kTitleHeight / 2;
+  QTest::mouseClick(&decoration, Qt::LeftButton, {}, QPoint(100, titleMiddle));
+  QTest::mouseDClick(&decoration, Qt::LeftButton, {}, QPoint(200, titleMiddle));
+  QTest::mouseClick(&decoration, Qt::LeftButton, {}, QPoint(decoration.width() - 40, titleMiddle));
   EXPECT_EQ(form->closes, 0);
-  EXPECT_TRUE(frame.isVisible());
-  EXPECT_EQ(frame.windowState(), Qt::WindowNoState);
-  QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(frame.width() - 12, titleMiddle));
+  EXPECT_TRUE(decoration.isVisible());
+  EXPECT_EQ(decoration.windowState(), Qt::WindowNoState);
+  QTest::mouseClick(&decoration, Qt::LeftButton, {}, QPoint(decoration.width() - 12, titleMiddle));
   EXPECT_EQ(form->closes, 1);
-  EXPECT_FALSE(frame.isVisible());
+  EXPECT_FALSE(decoration.isVisible());
 }
 
 }  // namespace

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "controls.h"
 #include "dark_desktop.h"
-#include "form1.h"
 #include "frame/qt/loaded_form.h"
 #include "scaled_pictures.h"
 #include "shown_form.h"
+#include "sidetoss/controls.h"
+#include "sidetoss/form1.h"
 
 namespace sidetoss {
 namespace {

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "controls.h"
 #include "dark_desktop.h"
-#include "decorations.h"
-#include "form1.h"
 #include "frame/qt/loaded_form.h"
 #include "scaled_pictures.h"
 #include "shown_form.h"
+#include "uptoss/controls.h"
+#include "uptoss/decorations.h"
+#include "uptoss/form1.h"
 
 namespace uptoss {
 namespace {

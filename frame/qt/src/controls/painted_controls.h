@@ -12,8 +12,8 @@ namespace frame::qt {
 
 // The controls a container paints itself: labels, shapes, lines and images. Each is a child
 // widget that lets the mouse through and takes no focus; having no background of its own, it
-// shows what lies beneath wherever it draws nothing. Each is made at the window's scale (look.h):
-// 1 as laid out.
+// shows what lies beneath wherever it draws nothing. Each is made at the window's scale
+// (look/twips.h): 1 as laid out.
 
 // Text from the top of its box in its font and colour, clipped to the box, broken at blanks
 // when it wraps.

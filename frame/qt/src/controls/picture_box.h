@@ -12,7 +12,7 @@ namespace frame::qt {
 // The inside of a picture box: its background, then its canvas replayed on every paint, then
 // (as child widgets) the controls placed on the box, so they lie above the drawing and Cls
 // leaves them. Nothing is cached: a covered drawing comes back, crisp at any device pixel ratio.
-// Made at the window's scale (look.h): 1 as laid out, where 15 twips are a logical pixel.
+// Made at the window's scale (look/twips.h): 1 as laid out, where 15 twips are a logical pixel.
 class DrawingArea : public QWidget {
  public:
   DrawingArea(const PictureBoxControl& box, double scale, QWidget* parent);

@@ -13,7 +13,7 @@ namespace frame::qt {
 // A frame: opaque in its background colour, an etched border whose top runs through the middle
 // of the caption, and the caption near the top-left corner, over the border, on the background.
 // The controls in a frame are its children, placed from its outer edge. Each control here is made
-// at the window's scale (look.h): 1 as laid out.
+// at the window's scale (look/twips.h): 1 as laid out.
 class FrameWidget : public QWidget {
  public:
   FrameWidget(const FrameControl& frame, double scale, QWidget* parent);

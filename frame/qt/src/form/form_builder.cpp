@@ -73,11 +73,11 @@ QWidget* Parent(const BuiltForm& built, const ControlId& container) {
 
 }  // namespace
 
-void MakeWindow(BuiltForm& built, const WindowDescription& window, WindowFrame frame,
+void MakeWindow(BuiltForm& built, const WindowDescription& window, WindowDecoration decoration,
                 double scale) {
   static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
   std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
-  built.window = std::make_unique<FormWindow>(window, frame, scale);
+  built.window = std::make_unique<FormWindow>(window, decoration, scale);
   built.fitted = FitIntoWorkArea(*built.window);
 }
 

@@ -22,10 +22,11 @@ struct BuiltForm {
 
 // The form built in the order of FormSession::build (FormPlatform, steps 1 to 3).
 //
-// 1. The window, at scale (look/twips.h; 1 as laid out), or smaller where with its frame it
-//    would not fit the work area of its screen (FitIntoWorkArea); every control takes the
-//    window's scale. Its frame is drawn by whom frame says.
-void MakeWindow(BuiltForm& built, const WindowDescription& window, WindowFrame frame,
+// 1. The window, at scale (look/twips.h; 1 as laid out), or smaller where with its decoration
+//    it would not fit the work area of its screen (FitIntoWorkArea); every control takes the
+//    window's scale. Its decoration is drawn by whom
+//    decoration says.
+void MakeWindow(BuiltForm& built, const WindowDescription& window, WindowDecoration decoration,
                 double scale = 1);
 // 2. One control, in its container, which is already made. Qt stacks a parent's children in the
 //    order they are made: made from the bottom of each container's stack to its top, the

@@ -7,15 +7,15 @@
 
 #include "look/qt_conversions.h"
 #include "look/twips.h"
-#include "platform/client_side_frame.h"
+#include "platform/client_side_decoration.h"
 #include "platform/window_flags.h"
 
 namespace frame::qt {
 
 namespace {
 
-// Where the window manager does not say, its frame is taken to be this wide at the left, the right
-// and the bottom, and this plus the style's title bar height at the top.
+// Where the window manager does not say, its decoration is taken to be this wide at the left, the
+// right and the bottom, and this plus the style's title bar height at the top.
 constexpr int kEstimatedBorder = 4;
 
 // A title, the system menu and the close button; no minimise or maximise button; and what the
@@ -27,10 +27,10 @@ Qt::WindowFlags FormWindowFlags() {
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowDescription& window, WindowFrame frame, double scale)
+FormWindow::FormWindow(const WindowDescription& window, WindowDecoration decoration, double scale)
     : QWidget(nullptr, FormWindowFlags()),
       backColour_(ToQColor(window.backColour)),
-      frame_(frame),
+      decoration_(decoration),
       clientWidth_(window.clientWidth),
       clientHeight_(window.clientHeight),
       destroyedWatch_(*this, [this] {
@@ -48,12 +48,12 @@ FormWindow::FormWindow(const WindowDescription& window, WindowFrame frame, doubl
   }
   // Asked now, while the controls are built, so that the answer is there when Load places the
   // window.
-  frameRequest_.emplace(*this);
+  decorationRequest_.emplace(*this);
 }
 
 FormWindow::~FormWindow() {
-  // The frame must not delete this window, its child, a second time.
-  if (clientSideFrame_ != nullptr)
+  // The decoration must not delete this window, its child, a second time.
+  if (clientSideDecoration_ != nullptr)
     setParent(nullptr);
 }
 
@@ -62,24 +62,24 @@ void FormWindow::setScale(double scale) {
   setFixedSize(PixelsFromTwips(clientWidth_, scale), PixelsFromTwips(clientHeight_, scale));
 }
 
-QMargins FormWindow::expectedFrame() {
+QMargins FormWindow::expectedDecoration() {
   if (isVisible() && windowHandle() != nullptr) {
     const QMargins margins = windowHandle()->frameMargins();
     if (!margins.isNull())
       return margins;
   }
-  if (const std::optional<QMargins> requested = requestedFrame())
+  if (const std::optional<QMargins> requested = requestedDecoration())
     return *requested;
   const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
   return {kEstimatedBorder, kEstimatedBorder + title, kEstimatedBorder, kEstimatedBorder};
 }
 
 void FormWindow::showTitled() {
-  if (frame_ == WindowFrame::ByProgram) {
-    if (clientSideFrame_ == nullptr)
-      clientSideFrame_ = std::make_unique<ClientSideFrame>(*this);
+  if (decoration_ == WindowDecoration::ByProgram) {
+    if (clientSideDecoration_ == nullptr)
+      clientSideDecoration_ = std::make_unique<ClientSideDecoration>(*this);
     show();
-    clientSideFrame_->show();
+    clientSideDecoration_->show();
     return;
   }
   // Qt shows the program's name in place of an empty title, and window managers their own words

@@ -7,23 +7,24 @@
 #include <optional>
 
 #include "frame/core/form_description.h"
-#include "frame/qt/window_frame.h"
+#include "frame/qt/window_decoration.h"
+#include "platform/decoration_extents_request.h"
 #include "platform/destroyed_window_watch.h"
-#include "platform/frame_extents_request.h"
 
 namespace frame::qt {
 
 // The form's top-level window: a fixed client area in the form's background colour, a title bar
 // with the system menu and the close button only, and the stock icon. An empty caption becomes
 // a title bar with no text. The close button asks onClose instead of closing by itself; so does
-// the window being destroyed by another program. Its frame is drawn by the window system or, where
-// the platform found none that would (PrepareWindowPlatform), by the program (ClientSideFrame).
+// the window being destroyed by another program. Its decoration is drawn by the window system or,
+// where the platform found none that would (PrepareWindowPlatform), by the program
+// (ClientSideDecoration).
 //
 // Its scale (look/twips.h) is how large it is shown against its layout: 1 as laid out, less where
 // it is shown smaller.
 class FormWindow : public QWidget {
  public:
-  FormWindow(const WindowDescription& window, WindowFrame frame, double scale);
+  FormWindow(const WindowDescription& window, WindowDecoration decoration, double scale);
   ~FormWindow() override;
 
   double scale() const { return scale_; }
@@ -32,16 +33,16 @@ class FormWindow : public QWidget {
   // Gives the window its client size at another scale (before its controls are made, which
   // take the same scale).
   void setScale(double scale);
-  // The frame the window has or will have, in logical pixels: once shown, the frame itself;
-  // before, the window manager's answer to our question, or an estimate (WidgetForm).
-  QMargins expectedFrame();
+  // The decoration the window has or will have, in logical pixels: once shown, the decoration
+  // itself; before, the window manager's answer to our question, or an estimate (WidgetForm).
+  QMargins expectedDecoration();
 
   void onClose(std::function<void()> callback) { onClose_ = std::move(callback); }
   // Shows the window, its title bar empty when its title is.
   void showTitled();
-  // The frame the window manager has said it will draw, asked for when the window was made;
+  // The decoration the window manager has said it will draw, asked for when the window was made;
   // nothing where it did not say.
-  std::optional<QMargins> requestedFrame() { return frameRequest_->answer(); }
+  std::optional<QMargins> requestedDecoration() { return decorationRequest_->answer(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,15 +50,15 @@ class FormWindow : public QWidget {
 
  private:
   QColor backColour_;
-  WindowFrame frame_;
+  WindowDecoration decoration_;
   double clientWidth_;  // twips
   double clientHeight_;
   double scale_ = 1;
   std::function<void()> onClose_;
   DestroyedWindowWatch destroyedWatch_;
-  std::optional<FrameExtentsRequest> frameRequest_;
-  // The frame drawn around the window where the program draws it; the window is its child.
-  std::unique_ptr<QWidget> clientSideFrame_;
+  std::optional<DecorationExtentsRequest> decorationRequest_;
+  // The decoration drawn around the window where the program draws it; the window is its child.
+  std::unique_ptr<QWidget> clientSideDecoration_;
 };
 
 }  // namespace frame::qt

@@ -15,8 +15,8 @@ namespace frame::qt {
 class LoadedForm::Impl {
  public:
   Impl(FormDescription description, FailurePresenter presenter, ErrorPresenter errorPresenter,
-       WindowFrame frame, double scale)
-      : platform_(frame, scale, std::move(presenter), std::move(errorPresenter)),
+       WindowDecoration decoration, double scale)
+      : platform_(decoration, scale, std::move(presenter), std::move(errorPresenter)),
         session_(std::move(description), platform_) {
     session_.build();
     platform_.onEnd([this] {
@@ -51,9 +51,9 @@ class LoadedForm::Impl {
 };
 
 LoadedForm::LoadedForm(FormDescription description, FailurePresenter presenter,
-                       ErrorPresenter errorPresenter, WindowFrame frame, double scale)
+                       ErrorPresenter errorPresenter, WindowDecoration decoration, double scale)
     : impl_(std::make_unique<Impl>(std::move(description), std::move(presenter),
-                                   std::move(errorPresenter), frame, scale)) {}
+                                   std::move(errorPresenter), decoration, scale)) {}
 
 LoadedForm::~LoadedForm() = default;
 

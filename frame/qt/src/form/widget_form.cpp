@@ -23,15 +23,15 @@ QLineEdit* AsTextBox(QWidget* widget, const ControlId& id) {
 
 }  // namespace
 
-WidgetForm::WidgetForm(WindowFrame frame, double scale, FailurePresenter presenter,
+WidgetForm::WidgetForm(WindowDecoration decoration, double scale, FailurePresenter presenter,
                        ErrorPresenter errorPresenter)
-    : frame_(frame),
+    : decoration_(decoration),
       scale_(scale),
       presenter_(std::move(presenter)),
       errorPresenter_(std::move(errorPresenter)) {}
 
 void WidgetForm::makeWindow(const WindowDescription& window) {
-  MakeWindow(built_, window, frame_, scale_);
+  MakeWindow(built_, window, decoration_, scale_);
 }
 
 void WidgetForm::makeControl(const Control& control) {
@@ -86,18 +86,18 @@ float WidgetForm::screenHeight() const {
   return static_cast<float>(QGuiApplication::primaryScreen()->geometry().height()) * kTwipsPerPixel;
 }
 
-QMargins WidgetForm::frame() const {
-  return built_.window->expectedFrame();
+QMargins WidgetForm::decoration() const {
+  return built_.window->expectedDecoration();
 }
 
 float WidgetForm::width() const {
-  const QMargins margins = frame();
+  const QMargins margins = decoration();
   return static_cast<float>(built_.window->width() + margins.left() + margins.right()) *
          kTwipsPerPixel;
 }
 
 float WidgetForm::height() const {
-  const QMargins margins = frame();
+  const QMargins margins = decoration();
   return static_cast<float>(built_.window->height() + margins.top() + margins.bottom()) *
          kTwipsPerPixel;
 }
@@ -109,10 +109,10 @@ void WidgetForm::move(float left, float top) {
   const QPoint outer =
       built_.fitted ? FittedPlace(window) : QPoint(PixelsFromTwips(left), PixelsFromTwips(top));
   if (!window.isVisible() && window.testAttribute(Qt::WA_WState_Created)) {
-    // Once its native window exists (asking the window manager for the frame creates it), Qt
+    // Once its native window exists (asking the window manager for the decoration creates it), Qt
     // places a window that is not shown yet by its client area: put the client area inside the
-    // frame that is to come.
-    const QMargins margins = frame();
+    // decoration that is to come.
+    const QMargins margins = decoration();
     window.move(outer + QPoint(margins.left(), margins.top()));
     return;
   }

@@ -12,22 +12,22 @@ namespace frame::qt {
 // (the session checks every control first). Twips are turned into logical pixels at
 // kTwipsPerPixel to a pixel, rounded to the nearest.
 //
-// The window's outer size is its client area plus the frame the window manager puts around it.
-// On X11 Qt knows that frame only once the window is shown; before (while Load places the
+// The window's outer size is its client area plus the decoration the window manager puts around it.
+// On X11 Qt knows that decoration only once the window is shown; before (while Load places the
 // window) the window manager is asked for it (_NET_REQUEST_FRAME_EXTENTS). Where it gives no
-// answer the frame is estimated as 4 pixels at the left, right and bottom and 4 + the style's
+// answer the decoration is estimated as 4 pixels at the left, right and bottom and 4 + the style's
 // title bar height at the top (PM_TitleBarHeight, 24 pixels with Fusion): 8 x 32 pixels in all,
-// a little more than openbox's 2 x 21, less than desktops with wide frames. Once the window is on
-// screen with a known frame, the frame itself counts.
+// a little more than openbox's 2 x 21, less than desktops with wide borders. Once the window is on
+// screen with a known decoration, the decoration itself counts.
 //
 // A window shown smaller because it did not fit the work area of its screen (MakeWindow) is moved
 // where the placement rule puts it inside that area (FittedPlace), whatever place is asked for:
 // the rule on the whole screen could put its title bar above the screen.
 class WidgetForm : public FormPlatform {
  public:
-  // The form at scale (1 as laid out), its frame drawn by whom frame says; failures told by the
+  // The form at scale (1 as laid out), its decoration drawn by whom decoration says; failures told by the
   // presenters, over the window.
-  WidgetForm(WindowFrame frame, double scale, FailurePresenter presenter,
+  WidgetForm(WindowDecoration decoration, double scale, FailurePresenter presenter,
              ErrorPresenter errorPresenter);
 
   void makeWindow(const WindowDescription& window) override;
@@ -63,9 +63,9 @@ class WidgetForm : public FormPlatform {
 
  private:
   QWidget* widget(const ControlId& control) const;
-  QMargins frame() const;
+  QMargins decoration() const;
 
-  WindowFrame frame_;
+  WindowDecoration decoration_;
   double scale_;
   FailurePresenter presenter_;
   ErrorPresenter errorPresenter_;

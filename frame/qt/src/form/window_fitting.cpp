@@ -21,10 +21,10 @@ WorkArea WorkAreaOf(const QWidget& window) {
 
 namespace {
 
-// More than any window manager's frame adds, across and down: a window that fits with it fits,
+// More than any window manager's decoration adds, across and down: a window that fits with it fits,
 // and the window manager need not be asked yet (its answer takes it a few milliseconds, best
 // waited for later, while Load places the window).
-constexpr PixelSize kWidestFrame{64, 96};
+constexpr PixelSize kWidestDecoration{64, 96};
 
 }  // namespace
 
@@ -37,16 +37,18 @@ bool FitIntoWorkArea(FormWindow& window) {
   // A screen of no size yet (a compositor that has not told its outputs) says nothing.
   if (area.width <= 0 || area.height <= 0)
     return false;
-  if (FittingScale(client, kWidestFrame, area) >= 1)
+  if (FittingScale(client, kWidestDecoration, area) >= 1)
     return false;
-  // Wine reports a frame of -1 at the sides of a window whose frame the X window manager draws:
-  // no frame is thinner than none.
-  const QMargins frame = window.expectedFrame();
+  // Wine reports a decoration of -1 at the sides of a window whose decoration the X window manager
+  // draws: no decoration is thinner than none.
+  const QMargins decoration = window.expectedDecoration();
   const auto across = [](int a, int b) {
     return static_cast<double>(std::max(a, 0) + std::max(b, 0));
   };
-  const double fit = FittingScale(
-      client, {across(frame.left(), frame.right()), across(frame.top(), frame.bottom())}, area);
+  const double fit = FittingScale(client,
+                                  {across(decoration.left(), decoration.right()),
+                                   across(decoration.top(), decoration.bottom())},
+                                  area);
   if (fit >= 1)
     return false;
   window.setScale(scale * fit);
@@ -54,9 +56,10 @@ bool FitIntoWorkArea(FormWindow& window) {
 }
 
 QPoint FittedPlace(FormWindow& window) {
-  const QMargins frame = window.expectedFrame();
-  const PixelSize outer{static_cast<double>(window.width() + frame.left() + frame.right()),
-                        static_cast<double>(window.height() + frame.top() + frame.bottom())};
+  const QMargins decoration = window.expectedDecoration();
+  const PixelSize outer{
+      static_cast<double>(window.width() + decoration.left() + decoration.right()),
+      static_cast<double>(window.height() + decoration.top() + decoration.bottom())};
   const WorkArea area = WorkAreaOf(window);
   const PixelPlace place = PlaceInWorkArea(outer, area);
   // Rounded down, so that the window never reaches past the area's far edges; the rule never

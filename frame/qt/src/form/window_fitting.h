@@ -15,7 +15,7 @@ class FormWindow;
 // _NET_WORKAREA).
 WorkArea WorkAreaOf(const QWidget& window);
 
-// Shows the window smaller where, with its frame, it does not fit the work area of its screen:
+// Shows the window smaller where, with its decoration, it does not fit the work area of its screen:
 // its scale becomes the largest that fits (FittingScale) times the scale it had. True where it
 // was made smaller; before its controls are made, which take its scale.
 bool FitIntoWorkArea(FormWindow& window);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/qt/window_frame.h"
+#include "frame/qt/window_decoration.h"
 
 namespace frame::qt {
 
@@ -11,13 +11,13 @@ namespace frame::qt {
 struct PreparedPlatform {
   // The one-line refusal to print when no display can be opened; nothing when one can.
   std::optional<std::string> refusal;
-  // Who draws the form window's frame there.
-  WindowFrame frame = WindowFrame::BySystem;
+  // Who draws the form window's decoration there.
+  WindowDecoration decoration = WindowDecoration::BySystem;
 };
 
 // Looks at the session, chooses the platform (ChoosePlatform) and tells Qt, before QApplication is
 // made. On Wayland without server-side decorations Qt's own title bar (which offers maximise and
-// minimise) is turned off and the frame is the program's. One variant per build: the X11 and
+// minimise) is turned off and the decoration is the program's. One variant per build: the X11 and
 // Wayland sessions of Linux (window_platform_x11_wayland.cpp), and nothing to prepare where the
 // system's own windows are always there (window_platform_none.cpp, Windows).
 PreparedPlatform PrepareWindowPlatform();

@@ -2,7 +2,8 @@
 
 namespace frame::qt {
 
-// Nothing to choose or ask: the system's own windows are always there, and it draws their frames.
+// Nothing to choose or ask: the system's own windows are always there, and it draws their
+// decorations.
 PreparedPlatform PrepareWindowPlatform() {
   return {};
 }

@@ -32,11 +32,11 @@ PreparedPlatform PrepareWindowPlatform() {
         qputenv("QT_QPA_PLATFORM", "wayland");
       // Qt's own title bar offers maximise and minimise to every window, and a fixed-size window
       // that is maximised breaks the protocol (the compositor ends the connection); ours
-      // (ClientSideFrame) offers neither. A compositor that draws title bars itself also knows the
-      // window cannot grow.
+      // (ClientSideDecoration) offers neither. A compositor that draws title bars itself also knows
+      // the window cannot grow.
       if (!wayland.serverDecorations) {
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-        prepared.frame = WindowFrame::ByProgram;
+        prepared.decoration = WindowDecoration::ByProgram;
       }
       return prepared;
     case PlatformChoice::NoDisplay:

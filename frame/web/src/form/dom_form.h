@@ -10,8 +10,8 @@ namespace frame::web {
 
 // The page's platform of a FormSession: the form built into elements, and what the handlers do
 // with it (the session checks every control first). The page's viewport is the screen; the
-// form has no frame of its own, so its outer size is its client area as shown (scaled down where
-// the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
+// form has no decoration of its own, so its outer size is its client area as shown (scaled down
+// where the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
 class DomForm : public FormPlatform {
  public:
   void makeWindow(const WindowDescription& window) override;

@@ -12,7 +12,7 @@
 namespace frame {
 
 // What a picture box has drawn, as a list of operations in user coordinates (single precision).
-// The Qt layer replays the list whenever the box is painted, so a drawing survives being covered
+// Each platform replays the list whenever the box is painted, so a drawing survives being covered
 // and is crisp at any device pixel ratio; tests can read the list itself.
 
 // From here on the top-left corner of the drawing area is (x1, y1) and its bottom-right corner

@@ -12,7 +12,8 @@ struct ControlId {
   int index = kNoIndex;
 
   bool isForm() const { return name.empty(); }
-  // "Text1", or "Label1(3)" for a member of an array; also the Qt object name of its widget.
+  // "Text1", or "Label1(3)" for a member of an array; also the name of its widget or
+  // element on each platform (a Qt object name, a page element's id).
   std::string toString() const {
     return index == kNoIndex ? name : name + "(" + std::to_string(index) + ")";
   }

@@ -9,8 +9,8 @@
 namespace frame {
 
 // What a handler can do with its loaded form. A FormSession gives it to the handlers, checking
-// each call and handing it to its platform (the Qt widgets, the page, or the display-less fake of
-// the tests). Sizes and places are twips, single precision.
+// each call and handing it to its platform (Qt's widgets, the page's elements, or the
+// display-less fake of the tests). Sizes and places are twips, single precision.
 class Form {
  public:
   virtual ~Form() = default;
@@ -29,7 +29,7 @@ class Form {
   // The whole screen.
   virtual float screenWidth() const = 0;
   virtual float screenHeight() const = 0;
-  // The window's outer size: the client area plus the frame and title bar.
+  // The window's outer size: the client area plus its decoration (title bar and borders).
   virtual float width() const = 0;
   virtual float height() const = 0;
   // Puts the window's outer top-left corner at (left, top) on the screen; the size stays.

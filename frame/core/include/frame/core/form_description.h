@@ -14,10 +14,11 @@ namespace frame {
 
 class Form;
 
-// A window described as data: the Qt layer builds any such description into widgets, so a program
-// is no more than its description and its handlers. Places and sizes are in twips (1/1440 inch),
-// 15 twips to a pixel, measured from the top-left corner of the container: of the form's client
-// area, of a frame's outer edge, of the inside of a picture box's border.
+// A window described as data: each platform builds any such description into its own controls (Qt's
+// widgets, the page's elements), so a program is no more than its description and its handlers.
+// Places and sizes are in twips (1/1440 inch), 15 twips to a pixel, measured from the top-left
+// corner of the container: of the form's client area, of a frame's outer edge, of the inside of a
+// picture box's border.
 
 // Twips to one logical pixel, on every platform.
 inline constexpr int kTwipsPerPixel = 15;

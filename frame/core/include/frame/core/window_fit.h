@@ -20,11 +20,12 @@ struct WorkArea {
 };
 
 // The largest factor, at most 1, by which a client area of client pixels can be shown so that it
-// and the frame around it (frame: what the frame adds across and down, which does not shrink) fit
-// into area. 1 where the window fits as laid out. A client 994 x 682 with a frame of 2 x 21 in a
-// work area of 1024 x 600 is shown at 579 / 682 (its height decides); in 800 x 600 at 798 / 994.
-// Never below a thousandth, even where nothing but the frame would fit.
-double FittingScale(PixelSize client, PixelSize frame, WorkArea area);
+// and the window's decoration around it (decoration: what the title bar and borders add across
+// and down, which does not shrink) fit into area. 1 where the window fits as laid out. A client
+// 994 x 682 with a decoration of 2 x 21 in a work area of 1024 x 600 is shown at 579 / 682 (its
+// height decides); in 800 x 600 at 798 / 994. Never below a thousandth, even where nothing but
+// the decoration would fit.
+double FittingScale(PixelSize client, PixelSize decoration, WorkArea area);
 
 struct PixelPlace {
   double left = 0;

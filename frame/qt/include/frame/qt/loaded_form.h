@@ -7,7 +7,7 @@
 #include "frame/core/form.h"
 #include "frame/core/form_description.h"
 #include "frame/qt/failure_message_box.h"
-#include "frame/qt/window_frame.h"
+#include "frame/qt/window_decoration.h"
 
 class QImage;
 class QWidget;
@@ -20,11 +20,12 @@ namespace frame::qt {
 // presenter, unless the handler unloaded the form; the steps before it keep their effects and the
 // window goes on working. Once the form is unloaded no click runs.
 // Throws std::invalid_argument, naming every fault, for a description with DescriptionProblems.
-// The window's frame is drawn by whom frame says: the platform's choice (PrepareWindowPlatform).
+// The window's decoration is drawn by whom decoration says: the platform's choice
+// (PrepareWindowPlatform).
 //
 // scale is how large the window is shown against its layout: 1 as laid out, 15 twips to a logical
 // pixel; 0.75 three quarters as large, every control where the layout puts it at that scale and its
-// fonts as much smaller. Where the window with its frame would not fit the work area of its
+// fonts as much smaller. Where the window with its decoration would not fit the work area of its
 // screen, it is shown smaller still, by the largest factor that fits, and placed by the placement
 // rule inside that area.
 class LoadedForm {
@@ -32,7 +33,7 @@ class LoadedForm {
   explicit LoadedForm(FormDescription description,
                       FailurePresenter presenter = ShowFailureMessageBox,
                       ErrorPresenter errorPresenter = ShowErrorMessageBox,
-                      WindowFrame frame = WindowFrame::BySystem, double scale = 1);
+                      WindowDecoration decoration = WindowDecoration::BySystem, double scale = 1);
   ~LoadedForm();
   LoadedForm(const LoadedForm&) = delete;
   LoadedForm& operator=(const LoadedForm&) = delete;

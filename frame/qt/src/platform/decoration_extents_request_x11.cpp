@@ -1,4 +1,4 @@
-#include "platform/frame_extents_request.h"
+#include "platform/decoration_extents_request.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -75,7 +75,7 @@ std::optional<Atoms> OfferedAtoms(xcb_connection_t* connection) {
 
 }  // namespace
 
-FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window) {
+DecorationExtentsRequest::DecorationExtentsRequest(QWidget& window) : window_(window) {
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr)
     return;
@@ -97,9 +97,9 @@ FrameExtentsRequest::FrameExtentsRequest(QWidget& window) : window_(window) {
   sent_ = true;
 }
 
-std::optional<QMargins> FrameExtentsRequest::answer() {
+std::optional<QMargins> DecorationExtentsRequest::answer() {
   if (!sent_ || answered_)
-    return frame_;
+    return extents_;
   answered_ = true;
   xcb_connection_t* connection = X11Connection();
   const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
@@ -107,20 +107,21 @@ std::optional<QMargins> FrameExtentsRequest::answer() {
   using namespace std::chrono_literals;
   const auto deadline = std::chrono::steady_clock::now() + 100ms;
   do {
-    const std::vector<std::uint32_t> frame =
+    const std::vector<std::uint32_t> sides =
         Cardinals(connection, native, extents, XCB_ATOM_CARDINAL, 4);
-    if (frame.size() == 4) {
+    if (sides.size() == 4) {
       // Left, right, top, bottom in device pixels; the form works in logical ones.
       const qreal ratio = window_.devicePixelRatioF();
       const auto logical = [ratio](std::uint32_t pixels) {
         return static_cast<int>(std::lround(pixels / ratio));
       };
-      frame_ = QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
-      return frame_;
+      extents_ =
+          QMargins(logical(sides[0]), logical(sides[2]), logical(sides[1]), logical(sides[3]));
+      return extents_;
     }
     std::this_thread::sleep_for(1ms);
   } while (std::chrono::steady_clock::now() < deadline);
-  return frame_;
+  return extents_;
 }
 
 }  // namespace frame::qt

@@ -2,12 +2,13 @@
 
 namespace frame::qt {
 
-// Who draws the frame around the form's window (its title bar and border).
-enum class WindowFrame {
+// Who draws the decoration around the form's window (its title bar and border).
+enum class WindowDecoration {
   // The window system: the window manager on X11, Windows itself, a Wayland compositor that
   // draws title bars (server-side decorations).
   BySystem,
-  // The program (ClientSideFrame): where a Wayland compositor leaves title bars to its clients.
+  // The program (ClientSideDecoration): where a Wayland compositor leaves title bars to its
+  // clients.
   ByProgram,
 };
 

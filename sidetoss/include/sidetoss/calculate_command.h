@@ -1,7 +1,7 @@
 #pragma once
 
-#include "experiment_model.h"
 #include "frame/core/form.h"
+#include "sidetoss/experiment_model.h"
 
 namespace sidetoss {
 

@@ -1,4 +1,4 @@
-#include "platform/client_side_frame.h"
+#include "platform/client_side_decoration.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -16,8 +16,9 @@ const QColor kTitleTextColour(255, 255, 255);
 
 }  // namespace
 
-ClientSideFrame::ClientSideFrame(QWidget& form) : QWidget(nullptr, Qt::Window), form_(form) {
-  setObjectName(form.objectName() + QStringLiteral("Frame"));
+ClientSideDecoration::ClientSideDecoration(QWidget& form)
+    : QWidget(nullptr, Qt::Window), form_(form) {
+  setObjectName(form.objectName() + QStringLiteral("Decoration"));
   setWindowTitle(form.windowTitle().isEmpty() ? QStringLiteral(" ") : form.windowTitle());
   setAccessibleName(form.accessibleName().isEmpty() ? form.windowTitle() : form.accessibleName());
   const QSize client = form.size();
@@ -30,12 +31,12 @@ ClientSideFrame::ClientSideFrame(QWidget& form) : QWidget(nullptr, Qt::Window), 
   setFont(caption);
 }
 
-QRect ClientSideFrame::closeButton() const {
+QRect ClientSideDecoration::closeButton() const {
   const int side = kTitleHeight - 6;
   return {width() - kBorder - 2 - side, 3, side, side};
 }
 
-void ClientSideFrame::paintEvent(QPaintEvent*) {
+void ClientSideDecoration::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Button));
   painter.fillRect(QRect(kBorder, kBorder, width() - 2 * kBorder, kTitleHeight - kBorder - 1),
@@ -56,7 +57,7 @@ void ClientSideFrame::paintEvent(QPaintEvent*) {
   painter.drawLine(inside.topRight(), inside.bottomLeft());
 }
 
-void ClientSideFrame::mousePressEvent(QMouseEvent* event) {
+void ClientSideDecoration::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton)
     return;
   if (closeButton().contains(event->position().toPoint())) {
@@ -68,7 +69,7 @@ void ClientSideFrame::mousePressEvent(QMouseEvent* event) {
   // form's buttons. The compositor's own move (Super and drag on Weston and GNOME) still works.
 }
 
-void ClientSideFrame::mouseReleaseEvent(QMouseEvent* event) {
+void ClientSideDecoration::mouseReleaseEvent(QMouseEvent* event) {
   if (!closePressed_)
     return;
   closePressed_ = false;
@@ -77,13 +78,13 @@ void ClientSideFrame::mouseReleaseEvent(QMouseEvent* event) {
     form_.close();
 }
 
-void ClientSideFrame::closeEvent(QCloseEvent* event) {
-  // The form decides (it asks the program); the frame goes when the form is hidden.
+void ClientSideDecoration::closeEvent(QCloseEvent* event) {
+  // The form decides (it asks the program); the decoration goes when the form is hidden.
   event->ignore();
   form_.close();
 }
 
-bool ClientSideFrame::eventFilter(QObject* watched, QEvent* event) {
+bool ClientSideDecoration::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &form_ && event->type() == QEvent::Hide)
     hide();
   return QWidget::eventFilter(watched, event);
