@@ -25,8 +25,8 @@ namespace frame::qt {
 // the rule on the whole screen could put its title bar above the screen.
 class WidgetForm : public FormPlatform {
  public:
-  // The form at scale (1 as laid out), its decoration drawn by whom decoration says; failures told by the
-  // presenters, over the window.
+  // The form at scale (1 as laid out), its decoration drawn by whom decoration says; failures
+  // told by the presenters, over the window.
   WidgetForm(WindowDecoration decoration, double scale, FailurePresenter presenter,
              ErrorPresenter errorPresenter);
 
