@@ -13,7 +13,7 @@ WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
 # `make web` builds both lessons as pages for the browser with Debian's emscripten into
 # $(WEB_BUILD)/dist (uptoss.html, sidetoss.html, index.html and the zip); `make web-test` also runs
-# the core and model tests under node and the pages' tests in headless Chromium (ctest label
+# the core and model tests under node and the pages' tests in Chromium, Firefox and WebKitGTK (label
 # `web`); `make run-web` opens uptoss's page in the machine's browser. The compiler uses Debian's
 # prebuilt library cache, outside the checkout, which it must not write to. Built for size (-Os):
 # the tests run the very code the pages hold.

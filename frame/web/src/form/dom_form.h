@@ -29,7 +29,8 @@ class DomForm : public FormPlatform {
   float width() const override;
   float height() const override;
   void move(float left, float top) override;
-  // From the browser's language: "," for Russian (and wherever its numbers are written so).
+  // From the browser's language: "," for Russian (and wherever its numbers are written so);
+  // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
   // Draws each picture box whose drawing changed, at the device pixels of the form's scale.
