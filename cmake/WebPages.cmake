@@ -1,26 +1,52 @@
-# The browser build's pages: frame/web, each lesson's page, and what `make web` leaves in
-# build-web/dist: both pages, the index page naming them, and the zip with the fonts' licence.
+# The browser build's pages: frame/web, each lesson's page (LESSONS, cmake/Lessons.cmake), and what
+# `make web` leaves in build-web/dist: the pages, the index page naming them, and the zip with the
+# fonts' licence.
 # Then the tests of the pages in headless Chromium (ctest label `web`).
 include_guard(GLOBAL)
 
-# The captions whose letters the caption-only faces keep.
-set(LESSON_WEB_CAPTION_SOURCES ${PROJECT_SOURCE_DIR}/uptoss/form1.cpp
-    ${PROJECT_SOURCE_DIR}/sidetoss/form1.cpp)
+# The captions whose letters the caption-only faces keep: each lesson's window description.
+lesson_each(LESSON_WEB_CAPTION_SOURCES "${PROJECT_SOURCE_DIR}/@LESSON@/form1.cpp")
 add_subdirectory(frame/web)
-add_subdirectory(uptoss/web)
-add_subdirectory(sidetoss/web)
+# Each lesson's page, <lesson>.html, and its line in the index page (<lesson>/web/index-entry.html).
+set(lesson_pages "")
+set(lesson_page_files "")
+set(lesson_index_entries "")
+foreach(lesson IN LISTS LESSONS)
+  add_subdirectory(${lesson}/web)
+  list(APPEND lesson_pages ${lesson}_page)
+  list(APPEND lesson_page_files $<TARGET_FILE:${lesson}_page>)
+  list(APPEND lesson_index_entries ${PROJECT_SOURCE_DIR}/${lesson}/web/index-entry.html)
+endforeach()
+set(LESSON_ENTRIES "")
+foreach(entry IN LISTS lesson_index_entries)
+  file(READ ${entry} text)
+  string(APPEND LESSON_ENTRIES "${text}")
+endforeach()
+string(REGEX REPLACE "\n$" "" LESSON_ENTRIES "${LESSON_ENTRIES}")
+set(lesson_index ${CMAKE_BINARY_DIR}/packaging/web/index.html)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html.in ${lesson_index} @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lesson_index_entries})
 
 set(LESSON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(LESSON_WEB_ZIP ${LESSON_WEB_DIST}/energy-lessons-${PROJECT_VERSION}-web.zip)
+# Each page's icon, inside it: the desktop entry's, at the size a tab shows (the index page
+# takes the first lesson's).
+set(icons ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor/32x32/apps/${LESSON_APP_ID_PREFIX})
+lesson_each(lesson_dist_pages "${LESSON_WEB_DIST}/@LESSON@.html")
+lesson_each(lesson_icons "${icons}.@LESSON@.png")
+lesson_each(lesson_icon_arguments "@LESSON@.html=${icons}.@LESSON@.png")
+list(GET LESSONS 0 first_lesson)
 add_custom_command(
-  OUTPUT ${LESSON_WEB_ZIP} ${LESSON_WEB_DIST}/uptoss.html ${LESSON_WEB_DIST}/sidetoss.html
-         ${LESSON_WEB_DIST}/index.html
+  OUTPUT ${LESSON_WEB_ZIP} ${lesson_dist_pages} ${LESSON_WEB_DIST}/index.html
+         ${LESSON_WEB_DIST}/content-security-policy.txt
   COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
-          --pages $<TARGET_FILE:uptoss_page> $<TARGET_FILE:sidetoss_page>
-          --index ${PROJECT_SOURCE_DIR}/packaging/web/index.html
-          --licence ${LESSON_WEB_LICENCE} --dist ${LESSON_WEB_DIST} --zip ${LESSON_WEB_ZIP}
-  DEPENDS uptoss_page sidetoss_page ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
-          ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${LESSON_WEB_LICENCE}
+          --pages ${lesson_page_files}
+          --index ${lesson_index}
+          --licence ${LESSON_WEB_LICENCE}
+          --icon ${lesson_icon_arguments} index.html=${icons}.${first_lesson}.png
+          --dist ${LESSON_WEB_DIST} --zip ${LESSON_WEB_ZIP}
+  DEPENDS ${lesson_pages} ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
+          ${lesson_index} ${LESSON_WEB_LICENCE} ${lesson_icons}
   COMMENT "The pages, the index page and the zip in ${LESSON_WEB_DIST}")
 add_custom_target(web_dist ALL DEPENDS ${LESSON_WEB_ZIP})
 

@@ -5,7 +5,8 @@ independent cases (e2e/cases.py, tools/model_cases.py) and checks as the desktop
 tests (e2e/checks.py, e2e/e2e_test.py and e2e/accessibility_test.py, imported, not copied).
 
     PYTHONPATH=tools:e2e LESSON_CONTROL_PLACES=TABLE \
-        /usr/bin/python3 e2e/web/page_test.py --dist DIR [--step STEP]... [--engine ENGINE]...
+        /usr/bin/python3 e2e/web/page_test.py --dist DIR --lesson NAME=DIR/NAME.html...
+                                              [--step STEP]... [--engine ENGINE]...
                                               [--screenshots DIR]
 
 Each lesson's controls as laid out in its description come from the table control_places writes
@@ -482,7 +483,7 @@ def run_screens(checks, engine, pages, layout, lang, screenshots):
         checks.equal(f"{name}: the canvas in the pinched device pixels", backing,
                      round(area[0] * scale * 2))
 
-    for lesson in ("uptoss", "sidetoss"):
+    for lesson in layout:
         name = f"{lesson} page on a 640 x 360 phone"
         form = layout[lesson][0]
         with open_browser(engine, "en-US", width=640, height=360, ratio=2,
@@ -598,7 +599,7 @@ document.body.append(button);
 
 
 def run_exit(checks, engine, pages, layout, lang, screenshots):
-    for lesson in ("uptoss", "sidetoss"):
+    for lesson in layout:
         name = f"{lesson} page [{engine}]: Выход"
         with open_browser(engine, "ru-RU") as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
@@ -823,7 +824,7 @@ def run_metrics(checks, engine, pages, layout, lang, screenshots):
     by 1.5 % and more. And no two labels whose boxes overlap, the pieces of subscripts, exponents
     and fractions, share a pixel of ink."""
     metrics = FaceMetrics()
-    for lesson in ("uptoss", "sidetoss"):
+    for lesson in layout:
         name = f"{lesson} page [{engine}]"
         with open_browser(engine, lang) as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
@@ -882,13 +883,17 @@ STEPS = {
 
 
 def main():
-    parser = arguments.parser(__doc__, steps=sorted(STEPS), programs_required=False)
-    parser.add_argument("--dist", required=True, help="the folder with uptoss.html, sidetoss.html")
+    parser = arguments.parser(__doc__, parts=STEPS)
+    parser.add_argument("--dist", required=True, help="the folder with the lessons' pages")
     parser.add_argument("--engine", action="append", choices=ENGINES,
                         help="run in this engine only (in every engine a step runs in when none "
                              "is named); may be given more than once")
-    args = arguments.parse(parser)
-    layout = {lesson: described(lesson) for lesson in ("uptoss", "sidetoss")}
+    # --list-parts ENGINE: the steps that run in ENGINE.
+    args = arguments.parse(parser, only={step: engines for step, (_, engines) in STEPS.items()})
+    for lesson, page in args.lessons.items():
+        if os.path.abspath(page) != os.path.abspath(os.path.join(args.dist, f"{lesson}.html")):
+            parser.error(f"--lesson {lesson}={page}: the page must be {lesson}.html in --dist")
+    layout = {lesson: described(lesson) for lesson in args.lessons}
     checks = Checks()
     for step in args.step or list(STEPS):
         run, engines = STEPS[step]

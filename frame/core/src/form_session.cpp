@@ -12,18 +12,17 @@ namespace frame {
 
 namespace {
 
-// Each container's children from the bottom of its stack to its top, then the children of each
-// frame and picture box among them, the uppermost first: the order in which a later widget or
-// element lies above an earlier one.
+// Each container's children from the bottom of its stack to its top, each frame and picture box
+// followed at once by its own children the same way: the order in which a later widget or element
+// lies above an earlier one, and in which the page counts its windowed controls' layers.
 void MakeChildren(const FormDescription& description, const ControlId& container,
                   FormPlatform& platform) {
   const std::vector<const Control*> topDown = StackingOrder(description, container);
-  for (auto it = topDown.rbegin(); it != topDown.rend(); ++it)
+  for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
     platform.makeControl(**it);
-  for (const Control* control : topDown) {
-    if (std::holds_alternative<FrameControl>(*control) ||
-        std::holds_alternative<PictureBoxControl>(*control))
-      MakeChildren(description, IdOf(*control), platform);
+    if (std::holds_alternative<FrameControl>(**it) ||
+        std::holds_alternative<PictureBoxControl>(**it))
+      MakeChildren(description, IdOf(**it), platform);
   }
 }
 

@@ -90,16 +90,16 @@ class FormSessionTest : public ::testing::Test {
 };
 
 // Windowed controls above painted ones, earlier above later: each container's children are made
-// from the bottom up, then the children of its frames and picture boxes.
+// from the bottom up, each frame and picture box followed at once by its own children.
 TEST_F(FormSessionTest, BuildsTheWindowThenEachContainerBottomUpThenTheTabOrder) {
   FormSession session(SmallForm(), platform);
   EXPECT_TRUE(platform.calls.empty());  // nothing before build
   session.build();
   EXPECT_EQ(platform.calls,
             (std::vector<std::string>{"makeWindow Form1", "makeControl Label3", "makeControl Cmd2",
-                                      "makeControl Cmd1", "makeControl Pic1", "makeControl Frame1",
-                                      "makeControl Label1", "makeControl Text1",
-                                      "makeControl Label2", "setTabOrder Text1 Cmd1 Cmd2"}));
+                                      "makeControl Cmd1", "makeControl Pic1", "makeControl Label2",
+                                      "makeControl Frame1", "makeControl Label1",
+                                      "makeControl Text1", "setTabOrder Text1 Cmd1 Cmd2"}));
 }
 
 TEST_F(FormSessionTest, RefusesAFaultyDescriptionBeforeTheCallsReachThePlatform) {

@@ -40,9 +40,7 @@ class Painter {
       context_.set("textBaseline", std::string("alphabetic"));
       context_.set("fillStyle", target_.foreColour);
       lastColour_ = target_.foreColour;
-      ascent_ = static_cast<int>(
-          std::lround(context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"]
-                          .as<double>()));
+      ascent_ = Ascent();
       fontSet_ = true;
     }
     setColour(target_.foreColour);
@@ -51,6 +49,16 @@ class Painter {
   }
 
  private:
+  // The font's ascent in device pixels, as the browser measures it; a browser that does not
+  // (Firefox before 116) gets the ascent of the embedded Liberation Serif, 1825 of its 2048
+  // units, which is what the browser would have measured for that face.
+  int Ascent() {
+    val ascent = context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"];
+    if (ascent.isNumber())
+      return static_cast<int>(std::lround(ascent.as<double>()));
+    return static_cast<int>(std::lround(FontPixels(target_.font) * target_.ratio * 1825 / 2048));
+  }
+
   void setColour(const std::string& colour) {
     if (colour != lastColour_) {
       context_.set("fillStyle", colour);

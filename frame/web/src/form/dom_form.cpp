@@ -73,7 +73,7 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
-  SetStyle(element(control), "display", visible ? "" : "none");
+  SetShown(built_, control, visible);
 }
 
 Canvas& DomForm::canvas(const ControlId& pictureBox) {
@@ -134,7 +134,7 @@ void DomForm::show() {
 }
 
 void DomForm::focus(const ControlId& control) {
-  element(control).call<void>("focus");
+  FocusFirstControl(built_, control);
 }
 
 void DomForm::close() {

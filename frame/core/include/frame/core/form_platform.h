@@ -25,7 +25,7 @@ class FormPlatform {
   virtual void makeWindow(const WindowDescription& window) = 0;
   // 2. Every control at its laid-out place in its container, which is already made: each
   //    container's children from the bottom of its stack to the top (StackingOrder reversed),
-  //    then the children of each container among them.
+  //    each frame and picture box followed at once by its own children.
   virtual void makeControl(const Control& control) = 0;
   // 3. The last step of building: the controls that take the focus, in the order Tab goes
   //    through them; no other control takes it. After this the form is complete.
