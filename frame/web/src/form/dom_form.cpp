@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "messages/failure_dialog.h"
+#include "messages/lesson_ended.h"
 #include "platform/look.h"
 #include "platform/page_placement.h"
 
@@ -33,8 +35,17 @@ EM_JS(int, WriteOneAndAHalf, (char* out, int size), {
 
 }  // namespace
 
-DomForm::DomForm(BuiltForm& built, std::function<void()> unload)
-    : built_(built), unload_(std::move(unload)) {}
+void DomForm::makeWindow(const WindowDescription& window) {
+  MakeForm(built_, window);
+}
+
+void DomForm::makeControl(const Control& control) {
+  MakeControl(built_, control);
+}
+
+void DomForm::setTabOrder(const std::vector<ControlId>& order) {
+  SetTabOrder(built_, order);
+}
 
 val DomForm::element(const ControlId& control) const {
   auto it = built_.elements.find(control.toString());
@@ -62,7 +73,6 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
-  element(control);  // throws for a control the form does not have
   SetShown(built_, control, visible);
 }
 
@@ -103,8 +113,36 @@ void DomForm::move(float left, float top) {
   SetStyle(built_.form, "top", Px(PixelsFromTwips(top)));
 }
 
-void DomForm::unload() {
-  unload_();
+void DomForm::repaint() {
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes) {
+    box->paint(ratio);
+    box->align(ratio);
+  }
+}
+
+void DomForm::presentFailure(const NumericFailure& failure) {
+  ShowFailureDialog(failure);
+}
+
+void DomForm::presentError(const std::string& message) {
+  ShowErrorDialog(message);
+}
+
+void DomForm::show() {
+  SetStyle(built_.form, "visibility", "visible");
+}
+
+void DomForm::focus(const ControlId& control) {
+  FocusFirstControl(built_, control);
+}
+
+void DomForm::close() {
+  built_.form.call<void>("remove");
+}
+
+void DomForm::end() {
+  EndLesson();
 }
 
 std::string DomForm::decimalSeparator() const {

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "form_builder.h"
-#include "frame/core/form.h"
+#include "frame/core/form_platform.h"
 
 namespace frame::web {
 
-// What the handlers see of a form built into the page. The page's viewport is the screen; the
+// The page's platform of a FormSession: the form built into elements, and what the handlers do
+// with it (the session checks every control first). The page's viewport is the screen; the
 // form has no decoration of its own, so its outer size is its client area as shown (scaled down
 // where the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
-class DomForm : public Form {
+class DomForm : public FormPlatform {
  public:
-  DomForm(BuiltForm& built, std::function<void()> unload);
+  void makeWindow(const WindowDescription& window) override;
+  void makeControl(const Control& control) override;
+  void setTabOrder(const std::vector<ControlId>& order) override;
 
   std::string text(const ControlId& textBox) const override;
   void setText(const ControlId& textBox, std::string_view text) override;
@@ -26,21 +29,33 @@ class DomForm : public Form {
   float width() const override;
   float height() const override;
   void move(float left, float top) override;
-  void unload() override;
-
   // From the browser's language: "," for Russian (and wherever its numbers are written so);
   // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
+  // Draws each picture box whose drawing changed, at the device pixels of the form's scale.
+  void repaint() override;
+  // The failure dialog (failure_dialog.h).
+  void presentFailure(const NumericFailure& failure) override;
+  void presentError(const std::string& message) override;
+  // Makes the form visible where Load placed it.
+  void show() override;
+  void focus(const ControlId& control) override;
+  // Takes the form out of the page.
+  void close() override;
+  // The lesson's end (lesson_ended.h): the page closed, or the line saying the lesson has ended.
+  void end() override;
+
   // The scale the form is shown at (1 unless scaled down to fit).
   void setScale(double scale) { scale_ = scale; }
+  double scale() const { return scale_; }
+  BuiltForm& built() { return built_; }
 
  private:
   val element(const ControlId& control) const;
   val textBox(const ControlId& control) const;
 
-  BuiltForm& built_;
-  std::function<void()> unload_;
+  BuiltForm built_;
   double scale_ = 1;
 };
 
