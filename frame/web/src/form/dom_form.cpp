@@ -1,5 +1,6 @@
 #include "dom_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,6 +12,32 @@ namespace frame::web {
 namespace {
 
 constexpr auto kTwips = static_cast<float>(kTwipsPerPixel);
+
+// How the browser's language writes one and a half: the character between the digits.
+std::string SeparatorOf(const val& language) {
+  val format = val::global("Intl")["NumberFormat"].new_(language);
+  const std::string written = format.call<val>("format", 1.5).as<std::string>();
+  const auto one = written.find('1');
+  const auto five = written.rfind('5');
+  if (one == std::string::npos || five == std::string::npos || five <= one + 1)
+    return ".";
+  return written.substr(one + 1, five - one - 1);
+}
+
+// Gives the control the description in the list; false where it had it already.
+bool Describe(std::vector<std::pair<std::string, std::string>>& descriptions, std::string id,
+              std::string description) {
+  for (auto& [control, text] : descriptions) {
+    if (control == id) {
+      if (text == description)
+        return false;
+      text = std::move(description);
+      return true;
+    }
+  }
+  descriptions.emplace_back(std::move(id), std::move(description));
+  return true;
+}
 
 }  // namespace
 
@@ -26,8 +53,12 @@ val DomForm::element(const ControlId& control) const {
 
 val DomForm::textBox(const ControlId& control) const {
   val found = element(control);
+  const std::string id = control.toString();
+  if (std::find(textBoxes_.begin(), textBoxes_.end(), id) != textBoxes_.end())
+    return found;
   if (found["tagName"].as<std::string>() != "INPUT")
-    throw std::invalid_argument(control.toString() + " is no text box");
+    throw std::invalid_argument(id + " is no text box");
+  textBoxes_.push_back(id);
   return found;
 }
 
@@ -38,12 +69,32 @@ std::string DomForm::text(const ControlId& textBox) const {
 void DomForm::setText(const ControlId& textBox, std::string_view text) {
   val box = this->textBox(textBox);
   box.set("value", std::string(text));
-  // The beginning of a text longer than the box shows, as on the desktop.
-  box.set("scrollLeft", 0);
+  // The beginning of a text longer than the box shows, as on the desktop; scrolled there once the
+  // handler is done (showBeginnings), as scrolling now would lay the page out for every box.
+  const std::string id = textBox.toString();
+  if (std::find(written_.begin(), written_.end(), id) == written_.end())
+    written_.push_back(id);
+}
+
+void DomForm::showBeginnings() {
+  for (const std::string& id : written_)
+    built_.elements.at(id).set("scrollLeft", 0);
+  written_.clear();
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
-  SetStyle(element(control), "display", visible ? "" : "none");
+  val found = element(control);
+  // A handler may show its controls on every press: the page is written only where it changes
+  // (every control is built shown).
+  const std::string id = control.toString();
+  auto it = std::find(hidden_.begin(), hidden_.end(), id);
+  if ((it == hidden_.end()) == visible)
+    return;
+  SetStyle(found, "display", visible ? "" : "none");
+  if (visible)
+    hidden_.erase(it);
+  else
+    hidden_.push_back(id);
 }
 
 Canvas& DomForm::canvas(const ControlId& pictureBox) {
@@ -54,12 +105,25 @@ Canvas& DomForm::canvas(const ControlId& pictureBox) {
 }
 
 void DomForm::setAccessibleDescription(const ControlId& control, std::string_view description) {
-  auto it = built_.pictureBoxes.find(control.toString());
-  if (it != built_.pictureBoxes.end()) {
-    it->second->setDescription(description);
-    return;
+  // A handler may tell what a drawing shows after each step of it; assistive technology hears the
+  // last when the handler is done (describeControls), so the page is written once a press.
+  std::string id = control.toString();
+  if (built_.pictureBoxes.count(id) == 0)
+    element(control);  // a control that is none is a fault now, not at the end
+  Describe(descriptions_, std::move(id), std::string(description));
+}
+
+void DomForm::describeControls() {
+  for (auto& [id, description] : descriptions_) {
+    if (!Describe(described_, id, description))
+      continue;
+    auto box = built_.pictureBoxes.find(id);
+    if (box != built_.pictureBoxes.end())
+      box->second->setDescription(description);
+    else
+      SetAttribute(built_.elements.at(id), "aria-description", description);
   }
-  SetAttribute(element(control), "aria-description", description);
+  descriptions_.clear();
 }
 
 float DomForm::screenWidth() const {
@@ -88,15 +152,15 @@ void DomForm::unload() {
 }
 
 std::string DomForm::decimalSeparator() const {
-  // How the browser's language writes one and a half: the character between the digits.
+  // A handler asks for it with every number it writes, and a number format costs more to make
+  // than the rest of a press: made again only when the browser's language has changed.
   val language = val::global("navigator")["language"];
-  val format = val::global("Intl")["NumberFormat"].new_(language);
-  const std::string written = format.call<val>("format", 1.5).as<std::string>();
-  const auto one = written.find('1');
-  const auto five = written.rfind('5');
-  if (one == std::string::npos || five == std::string::npos || five <= one + 1)
-    return ".";
-  return written.substr(one + 1, five - one - 1);
+  std::string tag = language.isString() ? "=" + language.as<std::string>() : "none";
+  if (tag != separatorTag_) {
+    separator_ = SeparatorOf(language);
+    separatorTag_ = std::move(tag);
+  }
+  return separator_;
 }
 
 }  // namespace frame::web

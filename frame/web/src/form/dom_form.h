@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form_builder.h"
 #include "frame/core/form.h"
@@ -34,6 +36,13 @@ class DomForm : public Form {
   // The scale the form is shown at (1 unless scaled down to fit).
   void setScale(double scale) { scale_ = scale; }
 
+  // Puts the accessible descriptions set since the last call into the page.
+  void describeControls();
+
+  // Scrolls every text box written since the last call to the beginning of its text. Needs the
+  // page laid out: called where the browser lays it out anyway, before its next frame.
+  void showBeginnings();
+
  private:
   val element(const ControlId& control) const;
   val textBox(const ControlId& control) const;
@@ -41,6 +50,14 @@ class DomForm : public Form {
   BuiltForm& built_;
   std::function<void()> unload_;
   double scale_ = 1;
+  mutable std::vector<std::string> textBoxes_;  // the controls textBox found to be text boxes
+  std::vector<std::string> hidden_;             // the controls setVisible hid, by id
+  // (id, description): as set since describeControls, and as the page has them
+  std::vector<std::pair<std::string, std::string>> descriptions_;
+  std::vector<std::pair<std::string, std::string>> described_;
+  std::vector<std::string> written_;  // the text boxes setText wrote, by id
+  mutable std::string separatorTag_;  // the language decimalSeparator last read, "" before
+  mutable std::string separator_;
 };
 
 }  // namespace frame::web

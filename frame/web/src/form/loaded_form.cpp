@@ -17,7 +17,16 @@ namespace frame::web {
 LoadedForm::LoadedForm(FormDescription description)
     : description_(std::move(description)),
       built_(BuildForm(RequireSound(description_))),
-      form_(built_, [this] { unload(); }) {
+      form_(built_, [this] { unload(); }),
+      settle_([this](val) {
+        settling_ = false;
+        if (unloaded_)
+          return;
+        paint();
+        form_.showBeginnings();
+      }),
+      warm_([this](val) { warmed_.inTask(); }),
+      warmed_([this](val) { form_.decimalSeparator(); }) {
   val document = Document();
   // The caption is the page's title; where it is empty, the tab is named as a screen reader names
   // the window.
@@ -53,6 +62,9 @@ LoadedForm::LoadedForm(FormDescription description)
   SetStyle(built_.form, "visibility", "visible");
   if (!description_.tabOrder.empty())
     built_.elements.at(description_.tabOrder.front().toString()).call<void>("focus");
+  // The browser's number format takes long to make the first time (its language's data): made
+  // after the form's first frame, so that neither that frame nor the first press waits for it.
+  warm_.beforeNextFrame();
 }
 
 void LoadedForm::run(const Handler& handler) {
@@ -63,7 +75,8 @@ void LoadedForm::run(const Handler& handler) {
   running_ = false;
   if (unloaded_)
     return;
-  paint();
+  form_.describeControls();
+  settleBeforeNextFrame();
   if (outcome.failure)
     ShowFailureDialog(*outcome.failure);
   if (outcome.error)
@@ -82,11 +95,31 @@ void LoadedForm::fit() {
 }
 
 void LoadedForm::paint() {
+  draw();
+  align();
+}
+
+void LoadedForm::draw() {
   const double ratio = DeviceRatio(scale_);
-  for (auto& [name, box] : built_.pictureBoxes) {
+  for (auto& [name, box] : built_.pictureBoxes)
     box->paint(ratio);
+}
+
+void LoadedForm::align() {
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes)
     box->align(ratio);
-  }
+}
+
+void LoadedForm::settleBeforeNextFrame() {
+  // The drawings, and what needs the page laid out (where they fall on device pixels, the scroll
+  // of the texts written), wait for the frame after the handler, as a desktop window paints on
+  // its next paint event: the browser lays the page out for that frame anyway, once, however
+  // many boxes the handler wrote, and the canvases are drawn once however often they changed.
+  if (settling_)
+    return;
+  settling_ = true;
+  settle_.beforeNextFrame();
 }
 
 void LoadedForm::unload() {

@@ -5,6 +5,7 @@
 #include "dom_form.h"
 #include "form_builder.h"
 #include "frame/core/form_description.h"
+#include "platform/events.h"
 
 namespace frame::web {
 
@@ -26,14 +27,21 @@ class LoadedForm {
  private:
   void run(const Handler& handler);
   void fit();
-  void paint();
+  void paint();  // draw() and align()
+  void draw();
+  void align();
+  void settleBeforeNextFrame();
   void unload();
 
   FormDescription description_;
   BuiltForm built_;
   DomForm form_;
+  Later settle_;  // after a handler: the drawings, and what needs the page laid out
+  Later warm_;    // after the first frame: warmed_ in a task of its own
+  Later warmed_;
   double scale_ = 1;
   bool running_ = false;
+  bool settling_ = false;  // an animation frame asked for by settleBeforeNextFrame
   bool unloaded_ = false;
 };
 
