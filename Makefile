@@ -1,26 +1,27 @@
-# The two commands of the README: `make run` builds and opens uptoss, `make test` builds and runs
-# every test. Both first install what is missing from Debian's archive.
+# The two commands of the README: `make run` builds and opens uptoss (`make run-<lesson>` any lesson
+# of cmake/Lessons.cmake), `make test` builds and runs every test. Both first install what is
+# missing from Debian's archive.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 # `make package` builds the Debian package in a Release build of its own under /usr;
 # `make package-test` installs it into a fresh Debian 12 tree and starts both programs there.
 PACKAGE_BUILD ?= build-package
-# `make windows` builds both programs for Windows, their installer and zip into
+# `make windows` builds the programs for Windows, their installer and zip into
 # $(WINDOWS_BUILD)/dist (the first time also Qt for Windows, into a cache outside the checkout);
 # `make windows-test` runs their tests under Wine (ctest label `windows`).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_CMAKE_FLAGS ?=
-# `make web` builds both lessons as pages for the browser with Debian's emscripten into
-# $(WEB_BUILD)/dist (uptoss.html, sidetoss.html, index.html and the zip); `make web-test` also runs
-# the core and model tests under node and the pages' tests in headless Chromium (ctest label
+# `make web` builds the lessons as pages for the browser with Debian's emscripten into
+# $(WEB_BUILD)/dist (<lesson>.html for each, index.html and the zip); `make web-test` also runs
+# the core and model tests under node and the pages' tests in Chromium, Firefox and WebKitGTK (label
 # `web`); `make run-web` opens uptoss's page in the machine's browser. The compiler uses Debian's
 # prebuilt library cache, outside the checkout, which it must not write to. Built for size (-Os):
 # the tests run the very code the pages hold.
 WEB_BUILD ?= build-web
 WEB_CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run run-sidetoss test bench package package-test windows \
+.PHONY: all deps configure build run test bench package package-test windows \
 	windows-test web-configure web-build web web-test run-web bench-web clean
 
 all: build
@@ -37,8 +38,8 @@ build: configure
 run: build
 	$(BUILD)/uptoss/app/uptoss
 
-run-sidetoss: build
-	$(BUILD)/sidetoss/app/sidetoss
+run-%: build
+	$(BUILD)/$*/app/$*
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

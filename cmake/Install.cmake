@@ -1,5 +1,5 @@
-# What `cmake --install` puts under the prefix besides the two programs themselves (each app's
-# CMakeLists.txt installs its own binary into CMAKE_INSTALL_BINDIR):
+# What `cmake --install` puts under the prefix besides the programs themselves (lesson_add_program
+# installs each into CMAKE_INSTALL_BINDIR), for each lesson of LESSONS (cmake/Lessons.cmake):
 #   share/applications/<id>.desktop           a desktop entry per program
 #   share/metainfo/<id>.metainfo.xml          its AppStream description
 #   share/icons/hicolor/*/apps/<id>.{png,svg} its icon, PNGs at the theme's sizes and the SVG
@@ -9,9 +9,8 @@
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
-# Desktop entry, metainfo and icon of a program are all named by its id.
-set(LESSON_APP_ID_PREFIX "org.example.energylessons")
-set(LESSON_PROGRAMS uptoss sidetoss)
+# Desktop entry, metainfo and icon of a program are all named by its id (LESSON_APP_ID_PREFIX).
+include(cmake/Lessons.cmake)
 set(LESSON_PACKAGE_NAME "energy-lessons")
 set(LESSON_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/${LESSON_PACKAGE_NAME}")
 
@@ -36,7 +35,7 @@ function(lesson_gzip source output)
   set(gzipped ${gzipped} "${output}" PARENT_SCOPE)
 endfunction()
 
-foreach(program IN LISTS LESSON_PROGRAMS)
+foreach(program IN LISTS LESSONS)
   set(id "${LESSON_APP_ID_PREFIX}.${program}")
   install(FILES "${packaging}/applications/${id}.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -64,7 +63,7 @@ if(NOT LESSON_APPSTREAMCLI)
   set(LESSON_APPSTREAMCLI appstreamcli)
 endif()
 
-foreach(program IN LISTS LESSON_PROGRAMS)
+foreach(program IN LISTS LESSONS)
   set(id "${LESSON_APP_ID_PREFIX}.${program}")
   # desktop-file-validate fails only on errors; warnings fail here too. Its one hint, that
   # Education and Science are both main categories, is the menu placement we want.
@@ -82,12 +81,14 @@ endforeach()
 # with the list in packaging/installed-files.txt; then AppStream checks the staged tree as a whole
 # (metainfo, desktop entries and icons found where they belong).
 set(staging "${CMAKE_BINARY_DIR}/install-staging")
+string(REPLACE ";" "," lessons_by_commas "${LESSONS}")
 add_test(NAME install_tree_files
          COMMAND ${CMAKE_COMMAND}
                  -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSTAGING=${staging}
                  -DEXPECTED=${packaging}/installed-files.txt
                  -DBINDIR=${CMAKE_INSTALL_BINDIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
                  -DMANDIR=${CMAKE_INSTALL_MANDIR} -DDOCDIR=${LESSON_DOC_DIR}
+                 -DLESSONS=${lessons_by_commas} -DAPP_ID_PREFIX=${LESSON_APP_ID_PREFIX}
                  -P ${packaging}/check-install.cmake)
 set_tests_properties(install_tree_files PROPERTIES FIXTURES_SETUP lesson_staged_install
                      RESOURCE_LOCK lesson_install_staging)

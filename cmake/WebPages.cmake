@@ -1,26 +1,43 @@
-# The browser build's pages: frame/web, each lesson's page, and what `make web` leaves in
-# build-web/dist: both pages, the index page naming them, and the zip with the fonts' licence.
+# The browser build's pages: frame/web, each lesson's page (LESSONS, cmake/Lessons.cmake), and what
+# `make web` leaves in build-web/dist: the pages, the index page naming them, and the zip with the
+# fonts' licence.
 # Then the tests of the pages in headless Chromium (ctest label `web`).
 include_guard(GLOBAL)
 
-# The captions whose letters the caption-only faces keep.
-set(LESSON_WEB_CAPTION_SOURCES ${PROJECT_SOURCE_DIR}/uptoss/form1.cpp
-    ${PROJECT_SOURCE_DIR}/sidetoss/form1.cpp)
+# The captions whose letters the caption-only faces keep: each lesson's window description.
+lesson_each(LESSON_WEB_CAPTION_SOURCES "${PROJECT_SOURCE_DIR}/@LESSON@/form1.cpp")
 add_subdirectory(frame/web)
-add_subdirectory(uptoss/web)
-add_subdirectory(sidetoss/web)
+# Each lesson's page, <lesson>.html, and its line in the index page (<lesson>/web/index-entry.html).
+set(lesson_pages "")
+set(lesson_page_files "")
+set(lesson_index_entries "")
+foreach(lesson IN LISTS LESSONS)
+  add_subdirectory(${lesson}/web)
+  list(APPEND lesson_pages ${lesson}_page)
+  list(APPEND lesson_page_files $<TARGET_FILE:${lesson}_page>)
+  list(APPEND lesson_index_entries ${PROJECT_SOURCE_DIR}/${lesson}/web/index-entry.html)
+endforeach()
+set(LESSON_ENTRIES "")
+foreach(entry IN LISTS lesson_index_entries)
+  file(READ ${entry} text)
+  string(APPEND LESSON_ENTRIES "${text}")
+endforeach()
+string(REGEX REPLACE "\n$" "" LESSON_ENTRIES "${LESSON_ENTRIES}")
+set(lesson_index ${CMAKE_BINARY_DIR}/packaging/web/index.html)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/web/index.html.in ${lesson_index} @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lesson_index_entries})
 
 set(LESSON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(LESSON_WEB_ZIP ${LESSON_WEB_DIST}/energy-lessons-${PROJECT_VERSION}-web.zip)
+lesson_each(lesson_dist_pages "${LESSON_WEB_DIST}/@LESSON@.html")
 add_custom_command(
-  OUTPUT ${LESSON_WEB_ZIP} ${LESSON_WEB_DIST}/uptoss.html ${LESSON_WEB_DIST}/sidetoss.html
-         ${LESSON_WEB_DIST}/index.html
+  OUTPUT ${LESSON_WEB_ZIP} ${lesson_dist_pages} ${LESSON_WEB_DIST}/index.html
   COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
-          --pages $<TARGET_FILE:uptoss_page> $<TARGET_FILE:sidetoss_page>
-          --index ${PROJECT_SOURCE_DIR}/packaging/web/index.html
+          --pages ${lesson_page_files}
+          --index ${lesson_index}
           --licence ${LESSON_WEB_LICENCE} --dist ${LESSON_WEB_DIST} --zip ${LESSON_WEB_ZIP}
-  DEPENDS uptoss_page sidetoss_page ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
-          ${PROJECT_SOURCE_DIR}/packaging/web/index.html ${LESSON_WEB_LICENCE}
+  DEPENDS ${lesson_pages} ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
+          ${lesson_index} ${LESSON_WEB_LICENCE}
   COMMENT "The pages, the index page and the zip in ${LESSON_WEB_DIST}")
 add_custom_target(web_dist ALL DEPENDS ${LESSON_WEB_ZIP})
 

@@ -1,9 +1,10 @@
 # The Windows programs as they are shipped, and their tests under Wine:
-#   each program: WIN32 subsystem, linked statically (Qt, libstdc++, libgcc, winpthread) and
+#   each program of LESSONS (cmake/Lessons.cmake): WIN32 subsystem, linked statically (Qt, libstdc++, libgcc, winpthread) and
 #     stripped, with its icon, manifest and version information (packaging/windows/program.*.in);
-#   dist/uptoss.exe, dist/sidetoss.exe                     the two programs
+#   dist/<lesson>.exe                                      the programs, named in English and
+#                                                          Russian as their desktop entries are
 #   dist/energy-lessons-<version>-setup.exe                the installer (NSIS)
-#   dist/energy-lessons-<version>-windows.zip              both programs and a Russian read-me
+#   dist/energy-lessons-<version>-windows.zip              the programs and a Russian read-me
 # and the tests labelled `windows`: the core and model tests (lesson_add_test), the programs'
 # resources and imports, the end-to-end tests of e2e/ and the installer's round trip, each under
 # Wine in a private copy of a prefix made for the tests (tools/wine-prefix).
@@ -64,10 +65,29 @@ function(lesson_windows_program program id name_en name_ru)
   set_tests_properties(windows_resources_${program} PROPERTIES LABELS windows)
 endfunction()
 
-lesson_windows_program(uptoss org.example.energylessons.uptoss
-                       "Vertical Throw" "Бросок вверх")
-lesson_windows_program(sidetoss org.example.energylessons.sidetoss
-                       "Horizontal Throw Experiment" "Бросок горизонтально")
+# Each lesson's program, and what the installer does for each (packaging/windows/lessons.nsh.in).
+set(LESSON_EACH_PROGRAM "")
+set(LESSON_NAMES_RU "")
+set(lesson_exes "")
+foreach(lesson IN LISTS LESSONS)
+  lesson_desktop_entry_value(name_en ${lesson} "Name")
+  lesson_desktop_entry_value(name_ru ${lesson} "Name[ru]")
+  lesson_windows_program(${lesson} ${LESSON_APP_ID_PREFIX}.${lesson} "${name_en}" "${name_ru}")
+  string(APPEND LESSON_EACH_PROGRAM "  !insertmacro \${MACRO} \"${lesson}.exe\" \"${name_ru}\"\n")
+  list(APPEND LESSON_NAMES_RU "«${name_ru}»")
+  list(APPEND lesson_exes "${dist}/${lesson}.exe")
+endforeach()
+# The Russian names as a sentence names them: «a», «b» и «c».
+list(POP_BACK LESSON_NAMES_RU last_name)
+list(JOIN LESSON_NAMES_RU ", " LESSON_NAMES_RU)
+if(LESSON_NAMES_RU STREQUAL "")
+  set(LESSON_NAMES_RU "${last_name}")
+else()
+  string(APPEND LESSON_NAMES_RU " и ${last_name}")
+endif()
+list(GET LESSONS 0 LESSON_FIRST)
+set(lessons_nsh "${generated}/lessons.nsh")
+configure_file("${packaging}/windows/lessons.nsh.in" "${lessons_nsh}" @ONLY)
 
 # The zip and the installer, from the programs as dist/ holds them.
 set(readme "${packaging}/windows/readme-ru.txt")
@@ -76,25 +96,26 @@ set(setup "${dist}/${LESSON_PACKAGE_NAME}-${PROJECT_VERSION}-setup.exe")
 add_custom_command(
   OUTPUT "${zip}"
   COMMAND ${CMAKE_COMMAND} -E rm -f "${zip}"
-  COMMAND ${LESSON_ZIP} -X -j -q "${zip}" "${dist}/uptoss.exe" "${dist}/sidetoss.exe" "${readme}"
-  DEPENDS uptoss sidetoss "${readme}"
-  COMMENT "Zipping both programs")
+  COMMAND ${LESSON_ZIP} -X -j -q "${zip}" ${lesson_exes} "${readme}"
+  DEPENDS ${LESSONS} "${readme}"
+  COMMENT "Zipping the programs")
 # The uninstaller first: the installer ships it.
 set(uninstaller "${generated}/uninstall.exe")
 add_custom_command(
   OUTPUT "${uninstaller}"
   COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
-          -DICON=${generated}/uptoss.ico -DOUTFILE=${uninstaller}
-          "${packaging}/windows/uninstaller.nsi"
+          -DICON=${generated}/${LESSON_FIRST}.ico -DLESSONS_NSH=${lessons_nsh}
+          -DOUTFILE=${uninstaller} "${packaging}/windows/uninstaller.nsi"
   DEPENDS "${packaging}/windows/uninstaller.nsi" "${packaging}/windows/common.nsh"
+          "${lessons_nsh}"
   COMMENT "Making the uninstaller")
 add_custom_command(
   OUTPUT "${setup}"
   COMMAND ${LESSON_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DDIST=${dist}
-          -DICON=${generated}/uptoss.ico -DREADME=${readme} -DUNINSTALLER=${uninstaller}
-          -DOUTFILE=${setup} "${packaging}/windows/installer.nsi"
-  DEPENDS uptoss sidetoss "${readme}" "${uninstaller}" "${packaging}/windows/installer.nsi"
-          "${packaging}/windows/common.nsh"
+          -DICON=${generated}/${LESSON_FIRST}.ico -DREADME=${readme} -DUNINSTALLER=${uninstaller}
+          -DLESSONS_NSH=${lessons_nsh} -DOUTFILE=${setup} "${packaging}/windows/installer.nsi"
+  DEPENDS ${LESSONS} "${readme}" "${uninstaller}" "${packaging}/windows/installer.nsi"
+          "${packaging}/windows/common.nsh" "${lessons_nsh}"
   COMMENT "Making the installer")
 add_custom_target(windows_dist ALL DEPENDS "${zip}" "${setup}")
 
@@ -119,28 +140,35 @@ function(lesson_add_wine_script_test name)
                        ENVIRONMENT "PYTHONPATH=${CMAKE_SOURCE_DIR}/tools;PYTHONDONTWRITEBYTECODE=1;LESSON_CONTROL_PLACES=${LESSON_CONTROL_PLACES}")
 endfunction()
 
-# Both programs import only DLLs every Windows has, open no console window and are stripped.
+# The programs import only DLLs every Windows has, open no console window and are stripped.
 add_test(NAME windows_binaries
          COMMAND "${CMAKE_SOURCE_DIR}/tools/check-windows-binaries.sh" ${LESSON_OBJDUMP}
-                 "${dist}/uptoss.exe" "${dist}/sidetoss.exe")
+                 ${lesson_exes})
 set_tests_properties(windows_binaries PROPERTIES LABELS windows)
 
-# The end-to-end steps of e2e/e2e_test.py that Wine can show, each in a session and prefix of its
-# own, so that ctest runs them side by side. Where a window opens is printed, not checked: the
-# program places it by the decoration Windows would draw (Wine's), and openbox draws its own.
-foreach(step uptoss-C-1 uptoss-C-2 uptoss-C-3 uptoss-ru-1 uptoss-ru-2 uptoss-ru-3
-             sidetoss-C-1 sidetoss-C-2 sidetoss-C-3 sidetoss-ru-1 sidetoss-ru-2 sidetoss-ru-3
-             closing-by-window-manager)
+# The end-to-end steps of e2e/e2e_test.py that Wine can show (its --list-parts wine), each in a
+# session and prefix of its own, so that ctest runs them side by side. Where a window opens is
+# printed, not checked: the program places it by the decoration Windows would draw (Wine's), and
+# openbox draws its own.
+include(${PROJECT_SOURCE_DIR}/cmake/ScriptParts.cmake)
+set(lesson_programs "")
+foreach(lesson IN LISTS LESSONS)
+  list(APPEND lesson_programs --lesson "${lesson}=${dist}/${lesson}.exe")
+endforeach()
+lesson_script_parts(wine_parts "${CMAKE_SOURCE_DIR}/e2e/e2e_test.py" LAUNCHER wine)
+foreach(step IN LISTS wine_parts)
   lesson_add_wine_script_test(windows_e2e_${step}
     ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/e2e_test.py"
-    --launcher wine --placement printed
-    --uptoss "${dist}/uptoss.exe" --sidetoss "${dist}/sidetoss.exe" --step ${step})
+    --launcher wine --placement printed ${lesson_programs} --step ${step})
 endforeach()
 
 # The installer and the uninstaller: the round trip, with a lesson program running, and into
 # folders of the user's choice; each step in a prefix of its own.
-foreach(step round-trip running asking folders)
+lesson_script_parts(installer_parts "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py")
+foreach(step IN LISTS installer_parts)
   lesson_add_wine_script_test(windows_installer_${step}
     ${LESSON_SYSTEM_PYTHON} "${CMAKE_SOURCE_DIR}/e2e/windows_installer_test.py" --setup "${setup}"
     --step ${step})
 endforeach()
+# Every part of both scripts registered, once.
+lesson_add_parts_check(windows_parts_registered LABELS windows)

@@ -1,6 +1,6 @@
 """Both programs as a screen reader meets them, through the real accessibility bus (AT-SPI).
 
-    PYTHONPATH=tools /usr/bin/python3 e2e/accessibility_test.py --uptoss PATH --sidetoss PATH
+    PYTHONPATH=tools /usr/bin/python3 e2e/accessibility_test.py --lesson NAME=PATH...
 
 For each program: a private X session (Xvfb + openbox), a private D-Bus session bus with the
 AT-SPI bus launcher on it, and the real binary with Qt's accessibility bridge switched on. A probe
@@ -384,7 +384,7 @@ def check_program(program, path):
 
 
 def main():
-    parser = arguments.parser(__doc__, programs_required=False)
+    parser = arguments.parser(__doc__, lessons="optional")
     parser.add_argument("--probe", choices=sorted(PROGRAMS), help=argparse.SUPPRESS)
     parser.add_argument("--pid", type=int, help=argparse.SUPPRESS)
     args = arguments.parse(parser)
@@ -396,10 +396,14 @@ def main():
         print(f"CHECKS {checks.count}")
         return 1 if checks.failures else 0
 
-    if not (args.uptoss and args.sidetoss):
-        parser.error("--uptoss and --sidetoss are both needed")
+    if not args.lessons:
+        parser.error("no lesson given: --lesson NAME=PATH, once for each lesson")
     failures, count = [], 0
-    for program, path in (("uptoss", args.uptoss), ("sidetoss", args.sidetoss)):
+    for program, path in args.lessons.items():
+        if program not in PROGRAMS:
+            failures.append(f"{program}: this script has no accessibility checks of it")
+            count += 1
+            continue
         try:
             program_failures, program_count = check_program(program, os.path.abspath(path))
         except Exception as error:  # a session that did not come up is a failed check too

@@ -7,8 +7,12 @@ sets it for every end-to-end test and the pages' tests).
     controls.rectangle("uptoss", "Label6")         # (left, top, width, height) in pixels
     controls.client_size("uptoss")                 # the client area's (width, height), pixels
     controls.described("uptoss")                   # the form, every control, the tab order
+
+A point or rectangle is looked up when it is first used (unpacked, indexed, compared), so that a
+script can name its places at the top and still list its parts where no table has been written.
 """
 
+import collections.abc
 import functools
 import math
 import os
@@ -84,16 +88,48 @@ def _place(program, control):
         raise NoTable(f"{program} has no control {control} placed in the table") from None
 
 
+class _Looked(collections.abc.Sequence):
+    """A tuple of numbers from the table, looked up on first use."""
+
+    def __init__(self, look_up):
+        self._look_up = look_up
+        self._value = None
+
+    def _tuple(self):
+        if self._value is None:
+            self._value = tuple(self._look_up())
+        return self._value
+
+    def __getitem__(self, index):
+        return self._tuple()[index]
+
+    def __len__(self):
+        return len(self._tuple())
+
+    def __eq__(self, other):
+        return self._tuple() == tuple(other)
+
+    def __hash__(self):
+        return hash(self._tuple())
+
+    def __repr__(self):
+        return repr(self._tuple())
+
+
 def point(program, control, right, down):
     """A point of the client area, in pixels: right and down twips from the control's corner."""
-    left, top, _, _ = _place(program, control)
-    return ((left + right) // TWIPS_PER_PIXEL, (top + down) // TWIPS_PER_PIXEL)
+    def look_up():
+        left, top, _, _ = _place(program, control)
+        return ((left + right) // TWIPS_PER_PIXEL, (top + down) // TWIPS_PER_PIXEL)
+    return _Looked(look_up)
 
 
 def logical_point(program, control, right, down):
     """The same point in logical pixels, unrounded, for a window scaled by a factor."""
-    left, top, _, _ = _place(program, control)
-    return ((left + right) / TWIPS_PER_PIXEL, (top + down) / TWIPS_PER_PIXEL)
+    def look_up():
+        left, top, _, _ = _place(program, control)
+        return ((left + right) / TWIPS_PER_PIXEL, (top + down) / TWIPS_PER_PIXEL)
+    return _Looked(look_up)
 
 
 def scaled_point(program, control, right, down, scale):
@@ -106,9 +142,11 @@ def scaled_point(program, control, right, down, scale):
 
 def rectangle(program, control):
     """The control's (left, top, width, height) in pixels of the client area."""
-    left, top, width, height = _place(program, control)
-    return (left // TWIPS_PER_PIXEL, top // TWIPS_PER_PIXEL, width // TWIPS_PER_PIXEL,
-            height // TWIPS_PER_PIXEL)
+    def look_up():
+        left, top, width, height = _place(program, control)
+        return (left // TWIPS_PER_PIXEL, top // TWIPS_PER_PIXEL, width // TWIPS_PER_PIXEL,
+                height // TWIPS_PER_PIXEL)
+    return _Looked(look_up)
 
 
 def client_size(program):

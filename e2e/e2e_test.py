@@ -3,12 +3,13 @@ private X session (Xvfb + openbox), typed into with the keyboard, clicked with t
 results copied out through the clipboard, their windows inspected through the X properties the
 window manager reads, and their pixels read back from the screen.
 
-    PYTHONPATH=tools /usr/bin/python3 e2e/e2e_test.py --uptoss PATH --sidetoss PATH
+    PYTHONPATH=tools /usr/bin/python3 e2e/e2e_test.py --lesson uptoss=PATH --lesson sidetoss=PATH
         [--screenshots DIR] [--launcher COMMAND] [--placement printed] [--step NAME]...
 
 --launcher starts each program through a command, such as `wine` for the Windows programs.
---step runs one step only (uptoss-C-1, ..., closing; --help names them all); ctest runs each
-step as a test of its own, side by side.
+--step runs one step only (uptoss-C-1, ..., closing; --list-parts names them all, --list-parts
+wine those for the Windows programs); ctest runs each step as a test of its own, side by side.
+The closing steps close every lesson given.
 
 Expected results come from tools/model_cases.py, the models worked out independently in
 Python. Exits 0 when every check passes; prints each failed check and exits 1 otherwise.
@@ -297,44 +298,47 @@ def run_closing(checks, session, binaries, destroyed=True):
                        lambda p: p.xdotool("windowclose", p.window))
 
 
-def steps(checks, uptoss, sidetoss, screenshots, placement):
-    """Every step, by name, as a function of the X session it runs in."""
+def steps(checks, programs, screenshots, placement):
+    """Every step, by name, as a function of the X session it runs in; programs: {lesson: the
+    command that starts it}, looked up when a step runs."""
     found = {}
     for short, lang in (("C", "C.UTF-8"), ("ru", "ru_RU.UTF-8")):
         for part in UPTOSS_PARTS:
             found[f"uptoss-{short}-{part}"] = (
-                lambda s, lang=lang, part=part: run_uptoss(checks, s, uptoss, lang, screenshots,
-                                                           placement, part))
+                lambda s, lang=lang, part=part: run_uptoss(checks, s, programs["uptoss"], lang,
+                                                           screenshots, placement, part))
         for part in SIDETOSS_PARTS:
             found[f"sidetoss-{short}-{part}"] = (
-                lambda s, lang=lang, part=part: run_sidetoss(checks, s, sidetoss, lang, placement,
-                                                             part))
-    programs = {"uptoss": uptoss, "sidetoss": sidetoss}
+                lambda s, lang=lang, part=part: run_sidetoss(checks, s, programs["sidetoss"],
+                                                             lang, placement, part))
     found["closing"] = lambda s: run_closing(checks, s, programs)
     found["closing-by-window-manager"] = lambda s: run_closing(checks, s, programs,
                                                                destroyed=False)
     return found
 
 
-STEPS = list(steps(None, None, None, None, None))
+PARTS = list(steps(None, {}, None, None))
+# Under Wine the window manager's close only ("closing" destroys the X window too, which a
+# Windows program outlives); natively "closing" holds the other one's checks.
+ONLY_UNDER = {"closing": ("",), "closing-by-window-manager": ("wine",)}
 
 
 def main():
-    parser = arguments.parser(__doc__, steps=STEPS)
+    parser = arguments.parser(__doc__, parts=PARTS)
     parser.add_argument("--launcher", default="",
                         help="a command each program is started through, such as wine")
     parser.add_argument("--placement", choices=("checked", "printed"), default="checked",
                         help="printed: where each window opens is shown, not checked (under Wine "
                              "the program places it by the decoration Windows would draw, and the "
                              "window manager draws another)")
-    args = arguments.parse(parser)
+    args = arguments.parse(parser, only=ONLY_UNDER)
 
     launcher = shlex.split(args.launcher)
     checks = Checks()
-    found = steps(checks, [*launcher, args.uptoss], [*launcher, args.sidetoss], args.screenshots,
-                  args.placement)
+    programs = arguments.Lessons({name: [*launcher, path] for name, path in args.lessons.items()})
+    found = steps(checks, programs, args.screenshots, args.placement)
     # Without --step every step runs once: "closing" holds the other closing step's checks.
-    chosen = args.step or [title for title in STEPS if title != "closing-by-window-manager"]
+    chosen = args.step or [title for title in PARTS if title != "closing-by-window-manager"]
     for title in chosen:
         # A session of its own for each step: nothing one leaves behind reaches the next.
         try:

@@ -1,6 +1,6 @@
-"""Both programs where a school lab's machine may differ from the usual desktop:
+"""The lessons where a school lab's machine may differ from the usual desktop:
 
-    PYTHONPATH=tools /usr/bin/python3 e2e/environments_test.py --uptoss PATH --sidetoss PATH [--step NAME]...
+    PYTHONPATH=tools /usr/bin/python3 e2e/environments_test.py --lesson NAME=PATH... [--step NAME]...
 
 - no-display: no X server and no Wayland compositor (DISPLAY unset, or naming no server): one
   line in Russian and English on the standard error, status 1, no abort;
@@ -219,7 +219,7 @@ def step_no_liberation(checks, binaries):
                     checks.true(f"{what}: no warning", "fonts-liberation2" not in errors, errors)
 
 
-STEPS = {
+PARTS = {
     "no-display": step_no_display,
     "platform-plugin-missing": step_platform_plugin_missing,
     "depth-8": step_depth_8,
@@ -231,12 +231,12 @@ STEPS = {
 
 
 def main():
-    args = arguments.parse(arguments.parser(__doc__, steps=sorted(STEPS)))
-    binaries = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
+    args = arguments.parse(arguments.parser(__doc__, parts=PARTS))
+    binaries = args.lessons
     checks = Checks()
-    for title in args.step or STEPS:
+    for title in args.step or PARTS:
         try:
-            STEPS[title](checks, binaries)
+            PARTS[title](checks, binaries)
         except Exception as error:  # a step that cannot go on fails as a whole
             checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
     return checks.summary()

@@ -7,7 +7,7 @@ shown once as it starts normally and once with FONTCONFIG_FILE naming the system
 cursor blinks, so each state is grabbed over more than one blink and the sets of distinct
 pictures are compared.
 
-    font_configuration_test.py --uptoss PATH --sidetoss PATH [--save DIR]
+    font_configuration_test.py --lesson NAME=PATH... [--save DIR]
 """
 
 import os
@@ -100,7 +100,10 @@ def main():
     args = arguments.parse(arguments.parser(__doc__))
     failures = []
     with XSession() as session:
-        for name, binary in (("uptoss", args.uptoss), ("sidetoss", args.sidetoss)):
+        for name, binary in args.lessons.items():
+            if name not in COMMANDS:
+                failures.append(f"{name}: this script has no command of it to run")
+                continue
             shots = {}
             for configuration, env_session in (("built-in", session),
                                                ("system", SystemConfigSession(session))):

@@ -7,7 +7,7 @@ on the device pixels: after Start with t = 1 the lines are one device pixel wide
 lies on the device pixel its user coordinates map to, which an enlarged picture of the drawing
 at 1 cannot show (its lines are two pixels wide at 2, and its edges fall on even pixels).
 
-    highdpi_test.py --uptoss PATH --sidetoss PATH [--save DIR]
+    highdpi_test.py --lesson NAME=PATH... [--save DIR]
 
 --save writes every screenshot to DIR as PNG, for looking at.
 """
@@ -375,7 +375,7 @@ def check_not_enlarged(scale, device, reference):
 
 def main():
     args = arguments.parse(arguments.parser(__doc__))
-    programs = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
+    programs = args.lessons
 
     with XSession(width=2400, height=1600) as session:
         for program, path in programs.items():

@@ -10,7 +10,8 @@ private X sessions (Xvfb + openbox):
   size times the factor and shows what it shows at 1, made smaller or larger (every box, button,
   caption and canvas, no black areas).
 
-    small_screen_test.py --uptoss PATH --sidetoss PATH [--step STEP]... [--screenshots DIR]
+    small_screen_test.py --lesson uptoss=PATH --lesson sidetoss=PATH [--step STEP]...
+        [--screenshots DIR]
 
 Each step in a session of its own, so that ctest runs them side by side: each program on each
 small screen, and each program's scale factors. --screenshots writes every screenshot to DIR as
@@ -383,27 +384,27 @@ def run_factors(checks, session, programs, save):
                 print(f"{what}, {state}: the largest cell difference {worst:.0f}")
 
 
-def steps(checks, uptoss, sidetoss, screenshots):
-    """(name, screen, run(session)) of each step."""
-    programs = {"uptoss": uptoss, "sidetoss": sidetoss}
+def steps(checks, programs, screenshots):
+    """(name, screen, run(session)) of each step; programs: {lesson: path}, looked up when a step
+    runs."""
     fitted = {"uptoss": run_uptoss_fitted, "sidetoss": run_sidetoss_fitted}
     for screen in SMALL_SCREENS:
         for name, run in fitted.items():
             yield (f"{name}-{screen[0]}x{screen[1]}", screen,
                    lambda s, run=run, name=name, screen=screen: run(
                        checks, s, programs[name], screen, screenshots))
-    for name in programs:
+    for name in fitted:
         yield (f"{name}-factors", LARGE_SCREEN, lambda s, name=name: run_factors(
             checks, s, {name: programs[name]}, screenshots))
 
 
-STEPS = [name for name, _, _ in steps(None, None, None, None)]
+PARTS = [name for name, _, _ in steps(None, {}, None)]
 
 
 def main():
-    args = arguments.parse(arguments.parser(__doc__, steps=STEPS))
+    args = arguments.parse(arguments.parser(__doc__, parts=PARTS))
     checks = Checks()
-    for title, screen, step in steps(checks, args.uptoss, args.sidetoss, args.screenshots):
+    for title, screen, step in steps(checks, args.lessons, args.screenshots):
         if args.step and title not in args.step:
             continue
         try:

@@ -6,7 +6,7 @@ default theme. The failure's message box may follow the theme, but its text must
 its glyphs must stand out from its background. That the message box does follow each dark theme
 shows that the theme is in force at all.
 
-    theme_test.py --uptoss PATH --sidetoss PATH [--screenshots DIR]
+    theme_test.py --lesson NAME=PATH... [--screenshots DIR]
 
 --screenshots writes every window and message box as PNG, and for each window that differs from
 the default one a picture of where it differs (black where the pixels are the same).
@@ -207,7 +207,7 @@ def run_theme(checks, session, theme, binaries, reference, screenshots):
 
 def main():
     args = arguments.parse(arguments.parser(__doc__))
-    binaries = {"uptoss": args.uptoss, "sidetoss": args.sidetoss}
+    binaries = args.lessons
 
     checks = e2e_test.Checks()
     reference = Reference()

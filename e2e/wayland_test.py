@@ -1,10 +1,12 @@
-"""Both programs on Wayland, where no X server is offered: under a headless Weston, and under a
+"""The lessons on Wayland, where no X server is offered: under a headless Weston, and under a
 Weston whose output is a window of a private X server (so that xdotool's clicks and keys reach
 it). The programs see only WAYLAND_DISPLAY; their Wayland requests are logged (WAYLAND_DEBUG=1)
 and read back.
 
-    PYTHONPATH=tools /usr/bin/python3 e2e/wayland_test.py --uptoss PATH --sidetoss PATH
+    PYTHONPATH=tools /usr/bin/python3 e2e/wayland_test.py --lesson NAME=PATH...
         [--screenshots DIR] [--step headless|input]...
+
+headless opens every lesson given; input works uptoss's window.
 
 Checked: the window opens and names its desktop entry (xdg_toplevel.set_app_id); it is of fixed
 size (equal minimum and maximum sizes); its title bar has the close button only (Qt's own title
@@ -306,20 +308,19 @@ class ExitWaiter:
             return None
 
 
-STEPS = ("headless", "input")
+PARTS = ("headless", "input")
 
 
 def main():
-    args = arguments.parse(arguments.parser(__doc__, steps=STEPS))
+    args = arguments.parse(arguments.parser(__doc__, parts=PARTS))
     checks = Checks()
     with tempfile.TemporaryDirectory(prefix="wayland-test-") as work:
-        for title in args.step or STEPS:
+        for title in args.step or PARTS:
             try:
                 if title == "headless":
-                    run_headless(checks, {"uptoss": args.uptoss, "sidetoss": args.sidetoss},
-                                 work, args.screenshots)
+                    run_headless(checks, args.lessons, work, args.screenshots)
                 else:
-                    run_with_input(checks, args.uptoss, work, args.screenshots)
+                    run_with_input(checks, args.lessons["uptoss"], work, args.screenshots)
             except Exception as error:  # a step that cannot go on fails as a whole
                 checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
     return checks.summary()

@@ -17,7 +17,6 @@ one, tools/wine-prefix run). Steps (--step, each may be given; without, all of t
     PYTHONPATH=tools /usr/bin/python3 e2e/windows_installer_test.py --setup energy-lessons-1.0-setup.exe
 """
 
-import argparse
 import filecmp
 import getpass
 import hashlib
@@ -30,6 +29,7 @@ import time
 import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+import arguments  # noqa: E402
 from e2e_test import SIDETOSS_EXIT, UPTOSS_EXIT, Checks, check_window  # noqa: E402
 from xdriver import CheckFailed, Program  # noqa: E402
 from xsession import XSession  # noqa: E402
@@ -484,23 +484,21 @@ def run_folders(checks, session, setup, drive_c):
     checks.equal(f"{name}: removed", sorted(before - after), [])
 
 
-STEPS = {"round-trip": run_round_trip, "running": run_running, "asking": run_asking,
+PARTS = {"round-trip": run_round_trip, "running": run_running, "asking": run_asking,
          "folders": run_folders}
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = arguments.parser(__doc__, parts=PARTS, lessons=False)
     parser.add_argument("--setup", required=True)
-    parser.add_argument("--step", action="append", choices=sorted(STEPS),
-                        help="run only this step; may be given more than once")
-    args = parser.parse_args()
+    args = arguments.parse(parser)
     drive_c = os.path.join(os.environ["WINEPREFIX"], "drive_c")
     checks = Checks()
-    for title in args.step or list(STEPS):
+    for title in args.step or list(PARTS):
         print(f"--- {title}")
         try:
             with XSession(1280, 1024) as session:
-                STEPS[title](checks, session, args.setup, drive_c)
+                PARTS[title](checks, session, args.setup, drive_c)
         except (CheckFailed, Exception) as error:  # a step that cannot go on fails as a whole
             checks.failures.append(f"{title}: {error}\n{traceback.format_exc()}")
     return checks.summary()

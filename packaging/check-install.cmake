@@ -1,11 +1,11 @@
 # cmake -DBUILD_DIR=<build> -DSTAGING=<root> -DEXPECTED=<list> -DBINDIR=.. -DDATADIR=..
-#       -DMANDIR=.. -DDOCDIR=.. -P check-install.cmake
+#       -DMANDIR=.. -DDOCDIR=.. -DLESSONS=<name,...> -DAPP_ID_PREFIX=.. -P check-install.cmake
 #
 # Installs the build with the prefix <root>/usr into an emptied <root> and checks what arrived:
 # exactly the files of the list (nothing missing, nothing extra), each PNG icon of the size its
 # folder names, and each desktop entry starting an installed program and naming an installed icon.
 cmake_minimum_required(VERSION 3.25)
-foreach(variable BUILD_DIR STAGING EXPECTED BINDIR DATADIR MANDIR DOCDIR)
+foreach(variable BUILD_DIR STAGING EXPECTED BINDIR DATADIR MANDIR DOCDIR LESSONS APP_ID_PREFIX)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "${variable} is not set")
   endif()
@@ -19,12 +19,21 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${status}):\n${output}")
 endif()
 
-# The list, its folder names filled in.
+# The list, its folder names filled in, a line naming @LESSON@ once for each lesson.
+string(REPLACE "," ";" LESSONS "${LESSONS}")
 file(STRINGS "${EXPECTED}" listed REGEX "^[^#]")
 set(expected "")
 foreach(line IN LISTS listed)
-  string(CONFIGURE "${line}" path @ONLY)
-  list(APPEND expected "${path}")
+  if(line MATCHES "@LESSON@|@ID@")
+    foreach(LESSON IN LISTS LESSONS)
+      set(ID "${APP_ID_PREFIX}.${LESSON}")
+      string(CONFIGURE "${line}" path @ONLY)
+      list(APPEND expected "${path}")
+    endforeach()
+  else()
+    string(CONFIGURE "${line}" path @ONLY)
+    list(APPEND expected "${path}")
+  endif()
 endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
 

@@ -29,6 +29,16 @@ echo "-- clang-tidy: every file the build compiles, $jobs at a time"
 mkdir -p "$build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLESSON_FUZZ=ON >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
+# Findings in our headers too: .clang-tidy's folders and every lesson's (the build's lessons.txt,
+# from cmake/Lessons.cmake).
+lessons=$(paste -sd '|' "$build/lessons.txt")
+header_filter=$(sed -n "s/^HeaderFilterRegex: '\/(\(.*\))\/'$/\1/p" .clang-tidy)
+if [ -z "$lessons" ] || [ -z "$header_filter" ]; then
+  echo "no lessons in $build/lessons.txt, or no HeaderFilterRegex '/(...)/' in .clang-tidy" >&2
+  exit 1
+fi
+export LESSON_HEADER_FILTER="/($header_filter|$lessons)/"
+echo "   headers matching $LESSON_HEADER_FILTER"
 # Each source once (a file compiled into two targets is checked once), none that CMake generated;
 # each file's findings printed together, without clang's count of the warnings it left out.
 /usr/bin/python3 -c '
@@ -39,7 +49,7 @@ entries = json.load(open(os.path.join(build, "compile_commands.json")))
 files = {os.path.realpath(entry["file"]) for entry in entries}
 print("\n".join(sorted(f for f in files if f.startswith(source) and not f.startswith(build))))
 ' "$build" | xargs -P "$jobs" -n 1 sh -c '
-  found=$(clang-tidy -p "$0" --quiet "$1" 2>&1); status=$?
+  found=$(clang-tidy -p "$0" --quiet --header-filter="$LESSON_HEADER_FILTER" "$1" 2>&1); status=$?
   printf "%s\n" "$found" | grep -v "^[0-9]* warnings\? generated\.$" || true
   exit $status' "$build"
 echo "-- style: all clean"

@@ -19,8 +19,7 @@
 #include <variant>
 
 #include "frame/core/form_description.h"
-#include "sidetoss/form1.h"
-#include "uptoss/form1.h"
+#include "lessons.h"  // kLessons: every lesson's name and window description, made by CMake
 
 namespace {
 
@@ -99,8 +98,9 @@ int main(int argc, char** argv) {
   }
   bool written = false;
   try {
-    written = Write(out, "uptoss", uptoss::DescribeForm1()) &&
-              Write(out, "sidetoss", sidetoss::DescribeForm1());
+    written = true;
+    for (const Lesson& lesson : kLessons)
+      written = written && Write(out, lesson.name, lesson.describe());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "control_places: %s\n", error.what());
   }

@@ -1,11 +1,13 @@
-"""Both lesson pages in a real browser: each built page opened from file:// in a private headless
-Chromium with the network off, typed into, pressed and read back as a pupil meets it, against the
-same independent cases (e2e/cases.py, tools/model_cases.py) and checks as the desktop's
-end-to-end tests (e2e/checks.py, e2e/e2e_test.py and e2e/accessibility_test.py, imported, not
-copied).
+"""Both lesson pages in real browsers: each built page opened from file:// in a private headless
+Chromium, Firefox ESR and WebKitGTK (e2e/web/engines.py, one interface to the three drivers)
+with the network off, typed into, pressed and read back as a pupil meets it, against the same
+independent cases (e2e/cases.py, tools/model_cases.py) and checks as the desktop's end-to-end
+tests (e2e/checks.py, e2e/e2e_test.py and e2e/accessibility_test.py, imported, not copied).
 
     PYTHONPATH=tools:e2e LESSON_CONTROL_PLACES=TABLE \
-        /usr/bin/python3 e2e/web/page_test.py --dist DIR [--step STEP]... [--screenshots DIR]
+        /usr/bin/python3 e2e/web/page_test.py --dist DIR --lesson NAME=DIR/NAME.html...
+                                              [--step STEP]... [--engine ENGINE]...
+                                              [--screenshots DIR]
 
 Each lesson's controls as laid out in its description come from the table control_places writes
 at build time (e2e/controls.py); the places the elements must have are worked out here from those
@@ -14,8 +16,11 @@ twips, as the desktop places them.
 Steps: uptoss-en, uptoss-ru, sidetoss-en, sidetoss-ru (layout, typing, pressing, results,
 failure dialogs, drawing, fonts, no request beyond the page), accessibility, screens (device
 pixel ratios 1.5, 2 and 3, a phone's 640 x 360), exit, fonts (the embedded faces draw as the
-installed Liberation Serif). Exits 0 when every check passes; prints
-each failed check and exits 1 otherwise.
+installed Liberation Serif), languages (whatever language the browser reports: "C", empty,
+malformed, without data), metrics (each label's text as wide as on the desktop, the pieces of
+composed captions apart). Every step runs in the three engines but accessibility and screens,
+which read and set Chromium's DevTools protocol. Exits 0 when every check passes; prints each
+failed check and exits 1 otherwise.
 """
 
 import math
@@ -30,9 +35,8 @@ import e2e_test as desktop
 import model_cases
 from cases import SIDETOSS_CASES, UPTOSS_CASES, regional
 from checks import Checks
-from chromium import Browser
 from controls import described
-from selenium.webdriver.common.keys import Keys
+from engines import ENGINES, open_browser
 from xwd_image import Image
 
 UPTOSS_LOAD_HIDES = {"Image1", "Image3", "Label7", "Label8", "Label9", "Label10", "Line1",
@@ -137,7 +141,7 @@ def check_tab_order(checks, browser, name, tab_order):
     """The focus starts on the first control of the order; Tab visits the rest in order."""
     visited = [browser.js("return document.activeElement.id")]
     for _ in tab_order[1:]:
-        browser.driver.switch_to.active_element.send_keys(Keys.TAB)
+        browser.keys("Tab")
         visited.append(browser.js("return document.activeElement.id"))
     checks.equal(f"{name}: the tab order", visited, tab_order)
 
@@ -158,28 +162,25 @@ def require_focus(browser, element_id, why):
 
 def type_into(browser, element_id, text):
     """Replaces the box's text by typing it, as a pupil does."""
-    box = browser.element(element_id)
-    box.click()
+    browser.click(element_id)
     require_focus(browser, element_id, "to type into it")
-    box.send_keys(Keys.CONTROL, "a")
-    box.send_keys(Keys.DELETE)
+    browser.keys("SelectAll", "Delete")
     if text:
-        box.send_keys(text)
+        browser.type_text(text)
 
 
 def value(browser, element_id):
-    return browser.element(element_id).get_property("value")
+    return browser.js("return document.getElementById(arguments[0]).value", element_id)
 
 
 def press(browser, button_id, how="click"):
     """A press by the pointer, or by Return or Space with the focus on the button."""
-    button = browser.element(button_id)
-    if how == "click":
-        button.click()
+    if how == "click" or not browser.keys_press_buttons:
+        browser.click(button_id)  # (where the engine's driver presses no button by key)
     else:
-        browser.js("arguments[0].focus()", button)
+        browser.js("document.getElementById(arguments[0]).focus()", button_id)
         require_focus(browser, button_id, f"to press it with {how}")
-        button.send_keys(Keys.RETURN if how == "return" else Keys.SPACE)
+        browser.keys("Enter" if how == "return" else "Space")
 
 
 def dialog_state(browser):
@@ -216,7 +217,10 @@ def check_dialog(checks, browser, name, expected_text, close_with):
     checks.equal(f"{name}: the dialog's button", state["button"], desktop_access.FAILURE_BUTTON)
     checks.equal(f"{name}: the focus on the dialog's button", state["focus"], "failure-ok")
     checks.true(f"{name}: the dialog is modal", state["modal"])
-    browser.driver.switch_to.active_element.send_keys(close_with)
+    if close_with == "Enter" and not browser.keys_press_buttons:
+        browser.click("failure-ok")
+    else:
+        browser.keys(close_with)
     checks.equal(f"{name}: {close_with!r} closes the dialog", dialog_state(browser), None)
 
 
@@ -233,10 +237,20 @@ return [...document.fonts].map(f => [f.family, f.weight, f.style, f.status]);"""
 
 
 def check_requests(checks, browser, name):
-    """Nothing asked for beyond the page itself (and the data: URLs inside it)."""
+    """Nothing asked for beyond the page itself (and the data: URLs inside it): the DevTools
+    network log (Chromium), BiDi's network events (Firefox), the page's Resource Timing
+    (WebKitGTK, whose driver keeps no log)."""
     others = [url for url in browser.requests()
               if url != browser.url and not url.startswith("data:")]
     checks.equal(f"{name}: requests beyond the page", others, [])
+
+
+def check_console(checks, browser, name):
+    """No message and no uncaught error on the console, where the engine's driver reads it
+    (Chromium's log, Firefox's BiDi log; WebKitWebDriver reads none)."""
+    lines = browser.console()
+    if lines is not None:
+        checks.equal(f"{name}: nothing on the console", lines, [])
 
 
 def form_image(browser):
@@ -249,10 +263,10 @@ def form_image(browser):
 # --- uptoss --------------------------------------------------------------------------------------
 
 
-def run_uptoss(checks, pages, layout, lang, screenshots):
-    name = f"uptoss page [{lang}]"
+def run_uptoss(checks, engine, pages, layout, lang, screenshots):
+    name = f"uptoss page [{engine}, {lang}]"
     form, controls, tab_order = layout["uptoss"]
-    with Browser(lang) as browser:
+    with open_browser(engine, lang) as browser:
         browser.open(os.path.join(pages, "uptoss.html"))
         # The caption is empty: the tab is named as a screen reader names the window.
         checks.equal(f"{name}: title", browser.js("return document.title"),
@@ -275,7 +289,7 @@ def run_uptoss(checks, pages, layout, lang, screenshots):
             press(browser, "Cmd1", how)
             if model_cases.OVERFLOW in expected[6:9]:
                 check_dialog(checks, browser, f"{name} energy overflow for V0 {V0!r}",
-                             "Переполнение: результат слишком велик", Keys.ESCAPE)
+                             "Переполнение: результат слишком велик", "Escape")
             case = f"V0 {V0!r}, t {t!r} ({how})"
             checks.equal(f"{name}: H for {case}", value(browser, "Text3"),
                          regional(expected[2], desktop_lang(lang)))
@@ -288,21 +302,21 @@ def run_uptoss(checks, pages, layout, lang, screenshots):
         check_rects(checks, browser, name, controls)
         image, shot = form_image(browser)
         if screenshots:
-            shot.save(os.path.join(screenshots, f"uptoss-{lang}.png"))
+            shot.save(os.path.join(screenshots, f"uptoss-{engine}-{lang}.png"))
         desktop.check_uptoss_scene(checks, image, lang)
 
         before = (value(browser, "Text3"), value(browser, "Text2"))
         type_into(browser, "Text4", "1e200")
         press(browser, "Cmd1")
         check_dialog(checks, browser, f"{name} H overflow",
-                     "Переполнение: результат слишком велик", Keys.RETURN)
+                     "Переполнение: результат слишком велик", "Enter")
         checks.equal(f"{name}: boxes after the overflow",
                      (value(browser, "Text3"), value(browser, "Text2")), before)
         type_into(browser, "Text4", "3")
         press(browser, "Cmd1")
         checks.equal(f"{name}: usable after the overflow", value(browser, "Text3"), "15")
         check_requests(checks, browser, name)
-        checks.equal(f"{name}: nothing on the console", browser.console(), [])
+        check_console(checks, browser, name)
 
 
 # --- sidetoss ------------------------------------------------------------------------------------
@@ -317,10 +331,10 @@ def sidetoss_calculate(browser, texts, how="click"):
     press(browser, "Cmd1", how)
 
 
-def run_sidetoss(checks, pages, layout, lang, screenshots):
-    name = f"sidetoss page [{lang}]"
+def run_sidetoss(checks, engine, pages, layout, lang, screenshots):
+    name = f"sidetoss page [{engine}, {lang}]"
     form, controls, tab_order = layout["sidetoss"]
-    with Browser(lang) as browser:
+    with open_browser(engine, lang) as browser:
         browser.open(os.path.join(pages, "sidetoss.html"))
         checks.equal(f"{name}: title", browser.js("return document.title"),
                      desktop.SIDETOSS_TITLE)
@@ -329,7 +343,8 @@ def run_sidetoss(checks, pages, layout, lang, screenshots):
         check_tab_order(checks, browser, name, tab_order)
         check_fonts(checks, browser, name)
         if screenshots:
-            form_image(browser)[1].save(os.path.join(screenshots, f"sidetoss-{lang}.png"))
+            form_image(browser)[1].save(os.path.join(screenshots,
+                                                     f"sidetoss-{engine}-{lang}.png"))
         ways = ["click", "return", "space"]
         for number, (typed, read) in enumerate(SIDETOSS_CASES):
             how = ways[number % len(ways)]
@@ -344,7 +359,7 @@ def run_sidetoss(checks, pages, layout, lang, screenshots):
         before = [value(browser, b) for b in SIDETOSS_RESULTS]
         sidetoss_calculate(browser, ("2", "2", "0"))
         check_dialog(checks, browser, f"{name} division by zero",
-                     "Деление на ноль: время полета равно 0", Keys.RETURN)
+                     "Деление на ноль: время полета равно 0", "Enter")
         checks.equal(f"{name}: boxes after the division by zero",
                      [value(browser, b) for b in SIDETOSS_RESULTS], before)
         checks.equal(f"{name}: inputs kept", [value(browser, b) for b in SIDETOSS_INPUTS],
@@ -352,7 +367,7 @@ def run_sidetoss(checks, pages, layout, lang, screenshots):
         sidetoss_calculate(browser, ("1", "1", "1"))
         checks.equal(f"{name}: usable after the dialog", value(browser, "Text4"), "1")
         check_requests(checks, browser, name)
-        checks.equal(f"{name}: nothing on the console", browser.console(), [])
+        check_console(checks, browser, name)
 
 
 # --- the accessibility tree ----------------------------------------------------------------------
@@ -376,10 +391,10 @@ def named(nodes, name):
     return [n for n in nodes if n[1] == name and n[0] not in ("StaticText", "InlineTextBox")]
 
 
-def run_accessibility(checks, pages, layout, lang, screenshots):
+def run_accessibility(checks, engine, pages, layout, lang, screenshots):
     for lesson, expected in desktop_access.PROGRAMS.items():
         name = f"{lesson} page accessibility"
-        with Browser("en-US") as browser:
+        with open_browser(engine, "en-US") as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
             nodes = ax_nodes(browser)
             for box, label in {**expected["inputs"], **expected["results"]}.items():
@@ -407,7 +422,7 @@ def run_accessibility(checks, pages, layout, lang, screenshots):
                 press(browser, "Cmd1")
                 if number in expected["failing"]:
                     check_dialog(checks, browser, f"{name}: press {number}",
-                                 "Переполнение", Keys.RETURN)
+                                 "Переполнение", "Enter")
                 nodes = ax_nodes(browser)
                 for control, text in results.items():
                     if control in expected["canvases"]:
@@ -422,12 +437,12 @@ def run_accessibility(checks, pages, layout, lang, screenshots):
 # --- screens: device pixel ratios, a phone in landscape ------------------------------------------
 
 
-def run_screens(checks, pages, layout, lang, screenshots):
+def run_screens(checks, engine, pages, layout, lang, screenshots):
     form, controls, _ = layout["uptoss"]
     area = (413, 245)  # Pic1's drawing area, CSS pixels
     for ratio in (1.5, 2, 3):
         name = f"uptoss page at a device pixel ratio of {ratio}"
-        with Browser("en-US", ratio=ratio) as browser:
+        with open_browser(engine, "en-US", ratio=ratio) as browser:
             browser.open(os.path.join(pages, "uptoss.html"))
             type_into(browser, "Text4", "1.5")
             press(browser, "Cmd1")
@@ -456,7 +471,7 @@ def run_screens(checks, pages, layout, lang, screenshots):
 
     # A pinch zoom draws the canvas again on the device pixels it then covers.
     name = "uptoss page pinched to twice its size"
-    with Browser("en-US", width=800, height=600, mobile=True) as browser:
+    with open_browser(engine, "en-US", width=800, height=600, mobile=True) as browser:
         browser.open(os.path.join(pages, "uptoss.html"))
         scale = math.floor(min(800 / 994, 600 / 682) * 1e6) / 1e6
         browser.cdp("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
@@ -468,10 +483,11 @@ def run_screens(checks, pages, layout, lang, screenshots):
         checks.equal(f"{name}: the canvas in the pinched device pixels", backing,
                      round(area[0] * scale * 2))
 
-    for lesson in ("uptoss", "sidetoss"):
+    for lesson in layout:
         name = f"{lesson} page on a 640 x 360 phone"
         form = layout[lesson][0]
-        with Browser("en-US", width=640, height=360, ratio=2, mobile=True) as browser:
+        with open_browser(engine, "en-US", width=640, height=360, ratio=2,
+                          mobile=True) as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
             left, top, width, height = browser.js(RECTS_SCRIPT, [])["form"]
             scale = min(640 / pixels(form["width"]), 360 / pixels(form["height"]))
@@ -483,7 +499,7 @@ def run_screens(checks, pages, layout, lang, screenshots):
                         and abs(height - pixels(form["height"]) * scale) < 0.5,
                         f"{width} x {height} at scale {scale}")
             # A tap presses the button.
-            browser.element("Text1" if lesson == "uptoss" else "Text3").click()
+            browser.click("Text1" if lesson == "uptoss" else "Text3")
             if lesson == "sidetoss":
                 sidetoss_calculate(browser, ("1", "1", "1"), "click")
                 checks.equal(f"{name}: a tap calculates", value(browser, "Text4"), "1")
@@ -528,9 +544,10 @@ FONT_ROWS = [("", (13, 16, 21), FONT_SAMPLE.split(" абв")[0]),
               "Результаты: Ek Ep E")]
 
 
-def run_fonts(checks, pages, layout, lang, screenshots):
+def run_fonts(checks, engine, pages, layout, lang, screenshots):
     """Each embedded face, cut down and renamed, draws the same pixels as Debian's Liberation Serif
-    installed on the machine, at the sizes the windows use."""
+    installed on the machine, at the sizes the windows use, in each engine: each lays the face
+    out with its own hinting and antialiasing, the same for both."""
     import re
     import tempfile
     with open(os.path.join(pages, "uptoss.html"), encoding="utf-8") as page:
@@ -547,8 +564,8 @@ def run_fonts(checks, pages, layout, lang, screenshots):
         sample.write("<!doctype html><meta charset=utf-8><style>" + "\n".join(faces) +
                      "body{margin:0}</style><body>" + "".join(rows))
         sample.flush()
-        with Browser(lang, width=1900, height=1200) as browser:
-            browser.driver.get("file://" + sample.name)
+        with open_browser(engine, lang, width=1900, height=1200) as browser:
+            browser.get("file://" + sample.name)
             browser.js("return document.fonts.ready.then(() => true)")
             boxes = browser.js("return [...document.querySelectorAll('div')].map(d => "
                                "{const r = d.getBoundingClientRect(); return [r.top, r.height]})")
@@ -561,17 +578,30 @@ def run_fonts(checks, pages, layout, lang, screenshots):
             a = shot.crop((0, int(top_a), shot.width, int(top_a + height))).tobytes()
             b = shot.crop((0, int(top_b), shot.width, int(top_b + height))).tobytes()
             differing = sum(a[i:i + 3] != b[i:i + 3] for i in range(0, len(a), 3))
-            checks.true(f"Lesson Serif {style or 'regular'} {size}px as the installed Liberation "
-                        f"Serif", differing == 0 and a.count(0) > 0, f"{differing} pixels differ")
+            # Some letter drawn (a pixel darker than a quarter grey: WebKitGTK's antialiasing
+            # leaves no pixel of these sizes fully black), and drawn alike.
+            checks.true(f"{engine}: Lesson Serif {style or 'regular'} {size}px as the installed "
+                        f"Liberation Serif", differing == 0 and min(a) < 64,
+                        f"{differing} pixels differ, darkest {min(a)}")
 
 
 # --- Exit ----------------------------------------------------------------------------------------
 
 
-def run_exit(checks, pages, layout, lang, screenshots):
-    for lesson in ("uptoss", "sidetoss"):
-        name = f"{lesson} page: Выход"
-        with Browser("ru-RU") as browser:
+OPENER_SCRIPT = """
+const button = document.createElement('button');
+button.id = 'open-lesson';
+button.textContent = 'open';
+button.style = 'position:fixed;right:0;bottom:0;width:80px;height:40px';
+button.addEventListener('click', () => { window.open(location.href, 'lesson'); });
+document.body.append(button);
+"""
+
+
+def run_exit(checks, engine, pages, layout, lang, screenshots):
+    for lesson in layout:
+        name = f"{lesson} page [{engine}]: Выход"
+        with open_browser(engine, "ru-RU") as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
             press(browser, "Cmd2", "click" if lesson == "uptoss" else "return")
             # A page the user opened stays; its form gives way to the line.
@@ -585,53 +615,296 @@ def run_exit(checks, pages, layout, lang, screenshots):
             if screenshots and lesson == "uptoss":
                 browser.screenshot().save(os.path.join(screenshots, "uptoss-ended.png"))
             browser.js("document.documentElement.dataset.ready = ''")
-            browser.element("restart").click()
+            browser.click("restart")
             browser.wait_ready("form")
             checks.equal(f"{name}: started again", value(browser, "Text1"),
                          "20" if lesson == "uptoss" else "")
 
-        # Where a script opened the page, Exit closes it.
-        with Browser("ru-RU") as browser:
+        # Where a script opened the page, Exit closes it. The script opens it on a click, as
+        # a page's link or button would; a popup blocker lets no other opening through.
+        with open_browser(engine, "ru-RU") as browser:
             browser.open(os.path.join(pages, f"{lesson}.html"))
-            browser.js("window.open(location.href, 'lesson')")
-            opener = browser.driver.current_window_handle
-            lesson_window = [h for h in browser.driver.window_handles if h != opener][0]
-            browser.driver.switch_to.window(lesson_window)
+            opener = browser.current_window()
+            browser.js(OPENER_SCRIPT)
+            browser.click("open-lesson")
+            others = []
+            for _ in range(250):
+                others = [h for h in browser.windows() if h != opener]
+                if others:
+                    break
+                time.sleep(0.02)
+            if not others:
+                raise NotWhereExpected("the script's window.open opened no page")
+            lesson_window = others[0]
+            browser.switch_to(lesson_window)
             browser.wait_ready("form")
             press(browser, "Cmd2")
-            browser.driver.switch_to.window(opener)
+            browser.switch_to(opener)
             closed = False
             for _ in range(100):
-                if lesson_window not in browser.driver.window_handles:
+                if lesson_window not in browser.windows():
                     closed = True
                     break
                 browser.js("return new Promise(r => setTimeout(r, 20))")
             checks.true(f"{name}: a page a script opened closes", closed)
 
 
+# --- whatever language the browser reports --------------------------------------------------------
+
+# A preload script of the test: navigator.language as the tab's window.name says ({"language": X}),
+# so that one browser reports one language after another, each from the page's very start.
+LANGUAGE_OVERRIDE = """
+try {
+  const wanted = JSON.parse(window.name);
+  if (wanted && 'language' in wanted)
+    Object.defineProperty(Navigator.prototype, 'language',
+                          {get: () => wanted.language, configurable: true});
+} catch (error) {}
+"""
+# (what navigator.language says, the decimal separator the page must then use): no language at
+# all, malformed tags, tags the browser has no numbers for, digits of another script (whose
+# separator is no use beside our digits), and two languages that write a comma.
+REPORTED_LANGUAGES = [("C", "."), ("", "."), ("POSIX", "."), ("en_US.UTF-8", "."), ("-", "."),
+                      ("ru-RU-u-", "."), ("zz", "."), ("qaa-Qaaa", "."), ("ar-EG-u-nu-arab", "."),
+                      ("en-US", "."), ("ru", ","), ("de-DE", ",")]
+# WebKitGTK's driver runs no script before the page's own: there the language comes from LANG, as
+# a lab's machine sets it (under C.UTF-8 WebKitGTK reports "C").
+WEBKIT_LANGS = [("C.UTF-8", "."), ("C", "."), ("POSIX", "."), ("", "."), ("ru_RU.UTF-8", ",")]
+
+
+def check_language(checks, browser, name, reported, separator):
+    """One press with V0 = 20, t = 1.5 computes, writes and draws everything with that
+    separator."""
+    if reported is not None:
+        got = browser.js("return navigator.language")
+        if got != reported:
+            raise NotWhereExpected(f"navigator.language is {got!r}, not {reported!r}")
+    type_into(browser, "Text4", "1.5")  # read with a point in every language, as on the desktop
+    press(browser, "Cmd1")
+    checks.equal(f"{name}: no dialog", dialog_state(browser), None)
+    checks.equal(f"{name}: H and V", (value(browser, "Text3"), value(browser, "Text2")),
+                 ("18" + separator + "75", "5"))
+    image = form_image(browser)[0]
+    desktop.check_uptoss_scene(checks, image, name)
+    check_console(checks, browser, name)
+
+
+def run_languages(checks, engine, pages, layout, lang, screenshots):
+    page = os.path.join(pages, "uptoss.html")
+    if engine == "webkit":
+        for posix_lang, separator in WEBKIT_LANGS:
+            name = f"uptoss page [webkit, LANG={posix_lang or '(none)'}]"
+            with open_browser(engine, posix_lang=posix_lang) as browser:
+                browser.open(page)
+                check_language(checks, browser, name, None, separator)
+        return
+    # The browser's own setting first (Chromium's --lang and accepted languages, Firefox's
+    # intl.accept_languages), then the page told what it is to believe.
+    with open_browser(engine, "C") as browser:
+        browser.open(page)
+        check_language(checks, browser, f"uptoss page [{engine}, set to 'C']", None, ".")
+    with open_browser(engine, "en-US") as browser:
+        browser.preload(LANGUAGE_OVERRIDE)
+        browser.open(page)
+        for reported, separator in REPORTED_LANGUAGES:
+            browser.js("window.name = JSON.stringify({language: arguments[0]})", reported)
+            browser.open(page)
+            check_language(checks, browser, f"uptoss page [{engine}, navigator.language "
+                           f"{reported!r}]", reported, separator)
+
+
+# --- the labels that compose subscripts, exponents and fractions ---------------------------------
+
+LABELS_SCRIPT = """
+const form = document.getElementById('Form1').getBoundingClientRect();
+const out = [];
+for (const e of document.querySelectorAll('#Form1 .label')) {
+  if (getComputedStyle(e).display === 'none' || !e.textContent.trim()) continue;
+  const range = document.createRange();
+  range.selectNodeContents(e);
+  const text = range.getBoundingClientRect();
+  const box = e.getBoundingClientRect();
+  const style = getComputedStyle(e);
+  out.push({id: e.id, text: e.textContent, wrapped: e.classList.contains('wrapped'),
+            size: parseFloat(style.fontSize), weight: style.fontWeight, italic:
+            style.fontStyle === 'italic', container: e.parentElement.id,
+            box: [box.left - form.left, box.top - form.top, box.width, box.height],
+            extent: [text.left - form.left, text.top - form.top, text.width, text.height]});
+}
+return out;
+"""
+SHOW_ONLY_SCRIPT = """
+for (const e of document.querySelectorAll('#Form1 .label'))
+  e.style.visibility = arguments[0] === null || e.id === arguments[0] ? '' : 'hidden';
+// Answered once the change is painted: the next frame's screenshot shows it.
+return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)));
+"""
+INK = 128  # a pixel is a label's ink where the label darkens it by half or more: the faint
+# antialiased fringes, which each engine draws its own way, may touch between neighbours
+
+
+class FaceMetrics:
+    """The desktop's layout of a text: the installed Liberation Serif's advances and the pair
+    kerning of its GPOS 'kern' feature, which HarfBuzz applies for Qt, at a pixel size."""
+
+    FILES = {(False, False): "LiberationSerif-Regular.ttf",
+             (True, False): "LiberationSerif-Bold.ttf",
+             (True, True): "LiberationSerif-BoldItalic.ttf",
+             (False, True): "LiberationSerif-Italic.ttf"}
+
+    def __init__(self):
+        self.faces = {}
+
+    def face(self, bold, italic):
+        from fontTools.ttLib import TTFont
+        key = (bold, italic)
+        if key not in self.faces:
+            font = TTFont(os.path.join("/usr/share/fonts/truetype/liberation2", self.FILES[key]))
+            self.faces[key] = (font, font.getBestCmap(), self._pairs(font))
+        return self.faces[key]
+
+    @staticmethod
+    def _pairs(font):
+        """{(left glyph, right glyph): x advance adjustment} of the kern feature's pair lookups."""
+        gpos = font["GPOS"].table
+        lookups = {i for record in gpos.FeatureList.FeatureRecord
+                   if record.FeatureTag == "kern" for i in record.Feature.LookupListIndex}
+        pairs = {}
+        for index in sorted(lookups):
+            for table in gpos.LookupList.Lookup[index].SubTable:
+                if table.LookupType == 9:
+                    table = table.ExtSubTable
+                if table.LookupType != 2:
+                    continue
+                firsts = table.Coverage.glyphs
+                if table.Format == 1:
+                    for first, pair_set in zip(firsts, table.PairSet):
+                        for record in pair_set.PairValueRecord:
+                            x = getattr(record.Value1, "XAdvance", 0) if record.Value1 else 0
+                            pairs.setdefault((first, record.SecondGlyph), x)
+                else:
+                    classes1, classes2 = table.ClassDef1.classDefs, table.ClassDef2.classDefs
+                    pairs.setdefault(("class", id(table)), (table, classes1, classes2, firsts))
+        return pairs
+
+    def width(self, text, size, bold, italic):
+        font, cmap, pairs = self.face(bold, italic)
+        glyphs = [cmap.get(ord(c), ".notdef") for c in text]
+        advance = sum(font["hmtx"][g][0] for g in glyphs)
+        class_tables = [v for k, v in pairs.items() if k[0] == "class"]
+        for left, right in zip(glyphs, glyphs[1:]):
+            if (left, right) in pairs:
+                advance += pairs[(left, right)]
+                continue
+            for table, classes1, classes2, firsts in class_tables:
+                if left not in firsts:
+                    continue
+                record = table.Class1Record[classes1.get(left, 0)].Class2Record[
+                    classes2.get(right, 0)]
+                advance += getattr(record.Value1, "XAdvance", 0) if record.Value1 else 0
+                break
+        return advance * size / font["head"].unitsPerEm
+
+
+def ink(shot, base):
+    """The pixels a label darkens by INK or more against the shot without labels."""
+    a, b = shot.convert("L").tobytes(), base.convert("L").tobytes()
+    return {i for i in range(len(a)) if b[i] - a[i] >= INK}
+
+
+def overlapping(r, q):
+    return r[0] < q[0] + q[2] and q[0] < r[0] + r[2] and r[1] < q[1] + q[3] and q[1] < r[1] + r[3]
+
+
+def run_metrics(checks, engine, pages, layout, lang, screenshots):
+    """Each label's text as wide as the desktop lays it out, within a pixel and 0.75 %: engines
+    place letters on whole pixels or not as their hinting goes (WebKitGTK rounds every advance
+    under the machine's fontconfig hinting, as the installed face is rounded there too), which
+    moves a caption's end by about one pixel in 200; a face laid out by another hinter is wider
+    by 1.5 % and more. And no two labels whose boxes overlap, the pieces of subscripts, exponents
+    and fractions, share a pixel of ink."""
+    metrics = FaceMetrics()
+    for lesson in layout:
+        name = f"{lesson} page [{engine}]"
+        with open_browser(engine, lang) as browser:
+            browser.open(os.path.join(pages, f"{lesson}.html"))
+            if lesson == "uptoss":  # every decoration shown
+                type_into(browser, "Text4", "1,5")
+                press(browser, "Cmd1")
+            labels = browser.js(LABELS_SCRIPT)
+            checks.true(f"{name}: labels to measure", len(labels) > 5, str(len(labels)))
+            for label in labels:
+                if label["wrapped"]:
+                    continue
+                bold = label["weight"] in ("700", "bold")
+                expected = metrics.width(label["text"], label["size"], bold, label["italic"])
+                got = label["extent"][2]
+                checks.true(f"{name}: {label['id']} {label['text']!r} as wide as on the "
+                            f"desktop ({expected:.2f} px)",
+                            abs(got - expected) <= 1 + 0.0075 * expected, f"{got:.2f} px")
+            pairs = [(a, b) for i, a in enumerate(labels) for b in labels[i + 1:]
+                     if a["container"] == b["container"] and overlapping(a["box"], b["box"])]
+            checks.true(f"{name}: composed labels found", len(pairs) >= 2, str(len(pairs)))
+            form = browser.js(RECTS_SCRIPT, [])["form"]
+            browser.js(SHOW_ONLY_SCRIPT, "")
+            base = browser.screenshot(form)
+            inks = {}
+            for label_id in sorted({label["id"] for pair in pairs for label in pair}):
+                browser.js(SHOW_ONLY_SCRIPT, label_id)
+                inks[label_id] = ink(browser.screenshot(form), base)
+            browser.js(SHOW_ONLY_SCRIPT, None)
+            for a, b in pairs:
+                shared = inks[a["id"]] & inks[b["id"]]
+                checks.true(f"{name}: {a['id']} {a['text']!r} and {b['id']} {b['text']!r} "
+                            f"apart", not shared and inks[a["id"]] and inks[b["id"]],
+                            f"{len(shared)} pixels of ink shared, e.g. at "
+                            f"{[(i % base.width, i // base.width) for i in sorted(shared)[:3]]}")
+            if screenshots:
+                browser.screenshot(form).save(os.path.join(screenshots,
+                                                           f"{lesson}-{engine}-labels.png"))
+
+
+ALL = ENGINES
+CHROMIUM = ("chromium",)
+# step: (what it runs, the engines it runs in). The accessibility tree and the emulated screens
+# (device pixel ratios, touch, pinch) are read and set through Chromium's DevTools protocol.
 STEPS = {
-    "uptoss-en": lambda c, p, l, s: run_uptoss(c, p, l, "en-US", s),
-    "uptoss-ru": lambda c, p, l, s: run_uptoss(c, p, l, "ru-RU", s),
-    "sidetoss-en": lambda c, p, l, s: run_sidetoss(c, p, l, "en-US", s),
-    "sidetoss-ru": lambda c, p, l, s: run_sidetoss(c, p, l, "ru-RU", s),
-    "accessibility": lambda c, p, l, s: run_accessibility(c, p, l, "en-US", s),
-    "screens": lambda c, p, l, s: run_screens(c, p, l, "en-US", s),
-    "exit": lambda c, p, l, s: run_exit(c, p, l, "ru-RU", s),
-    "fonts": lambda c, p, l, s: run_fonts(c, p, l, "ru-RU", s),
+    "uptoss-en": (lambda c, e, p, l, s: run_uptoss(c, e, p, l, "en-US", s), ALL),
+    "uptoss-ru": (lambda c, e, p, l, s: run_uptoss(c, e, p, l, "ru-RU", s), ALL),
+    "sidetoss-en": (lambda c, e, p, l, s: run_sidetoss(c, e, p, l, "en-US", s), ALL),
+    "sidetoss-ru": (lambda c, e, p, l, s: run_sidetoss(c, e, p, l, "ru-RU", s), ALL),
+    "accessibility": (lambda c, e, p, l, s: run_accessibility(c, e, p, l, "en-US", s), CHROMIUM),
+    "screens": (lambda c, e, p, l, s: run_screens(c, e, p, l, "en-US", s), CHROMIUM),
+    "exit": (lambda c, e, p, l, s: run_exit(c, e, p, l, "ru-RU", s), ALL),
+    "fonts": (lambda c, e, p, l, s: run_fonts(c, e, p, l, "ru-RU", s), ALL),
+    "languages": (lambda c, e, p, l, s: run_languages(c, e, p, l, "en-US", s), ALL),
+    "metrics": (lambda c, e, p, l, s: run_metrics(c, e, p, l, "ru-RU", s), ALL),
 }
 
 
 def main():
-    parser = arguments.parser(__doc__, steps=sorted(STEPS), programs_required=False)
-    parser.add_argument("--dist", required=True, help="the folder with uptoss.html, sidetoss.html")
-    args = arguments.parse(parser)
-    layout = {lesson: described(lesson) for lesson in ("uptoss", "sidetoss")}
+    parser = arguments.parser(__doc__, parts=STEPS)
+    parser.add_argument("--dist", required=True, help="the folder with the lessons' pages")
+    parser.add_argument("--engine", action="append", choices=ENGINES,
+                        help="run in this engine only (in every engine a step runs in when none "
+                             "is named); may be given more than once")
+    # --list-parts ENGINE: the steps that run in ENGINE.
+    args = arguments.parse(parser, only={step: engines for step, (_, engines) in STEPS.items()})
+    for lesson, page in args.lessons.items():
+        if os.path.abspath(page) != os.path.abspath(os.path.join(args.dist, f"{lesson}.html")):
+            parser.error(f"--lesson {lesson}={page}: the page must be {lesson}.html in --dist")
+    layout = {lesson: described(lesson) for lesson in args.lessons}
     checks = Checks()
     for step in args.step or list(STEPS):
-        try:
-            STEPS[step](checks, args.dist, layout, args.screenshots)
-        except Exception as error:  # a step that cannot go on fails as a whole
-            checks.failures.append(f"{step}: {error}\n{traceback.format_exc()}")
+        run, engines = STEPS[step]
+        for engine in args.engine or engines:
+            if engine not in engines:
+                checks.failures.append(f"{step}: runs in {', '.join(engines)} only, not {engine}")
+                continue
+            try:
+                run(checks, engine, args.dist, layout, args.screenshots)
+            except Exception as error:  # a step that cannot go on fails as a whole
+                checks.failures.append(f"{step} [{engine}]: {error}\n{traceback.format_exc()}")
     return checks.summary()
 
 

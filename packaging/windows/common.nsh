@@ -1,13 +1,13 @@
 ; What the installer and the uninstaller share: the names, the uninstall entry's key, and the
-; removal of the programs, which waits until neither of them runs.
+; removal of the programs, which waits until none of them runs. The programs and their names come
+; from LESSONS_NSH (lessons.nsh.in, filled in by the build).
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
 
 !define PRODUCT "Уроки энергии"
 !define PUBLISHER "Energy Lessons team"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\EnergyLessons"
-!define UPTOSS_NAME "Бросок вверх"
-!define SIDETOSS_NAME "Бросок горизонтально"
+!include "${LESSONS_NSH}"
 
 ; Adds the program FILE of $INSTDIR, named NAME, to the list in $R0 (count $R1) when it runs, or
 ; when it is still there after a Delete (with DELETE 1).
@@ -43,8 +43,14 @@
     ${EndIf}
   ${EndIf}
 !macroend
+!macro _LESSON_RUNNING_OPEN FILE NAME
+  !insertmacro _LESSON_RUNNING "${FILE}" "${NAME}" 0
+!macroend
+!macro _LESSON_RUNNING_DELETED FILE NAME
+  !insertmacro _LESSON_RUNNING "${FILE}" "${NAME}" 1
+!macroend
 
-; Function <UN>RemovePrograms: deletes uptoss.exe and sidetoss.exe from $INSTDIR once neither
+; Function <UN>RemovePrograms: deletes the programs from $INSTDIR once none of them
 ; runs, before anything else is touched. While one runs it asks, in Russian, to close it (Retry,
 ; Cancel). On Cancel, and at once when silent, it stops the install or uninstall with status 2 and
 ; leaves everything as it was. Only a program started between the check and the deletion can be
@@ -59,11 +65,9 @@
     ${Do}
       StrCpy $R0 ""
       StrCpy $R1 0
-      !insertmacro _LESSON_RUNNING "uptoss.exe" "${UPTOSS_NAME}" 0
-      !insertmacro _LESSON_RUNNING "sidetoss.exe" "${SIDETOSS_NAME}" 0
+      !insertmacro LESSON_EACH_PROGRAM _LESSON_RUNNING_OPEN
       ${If} $R1 == 0
-        !insertmacro _LESSON_RUNNING "uptoss.exe" "${UPTOSS_NAME}" 1
-        !insertmacro _LESSON_RUNNING "sidetoss.exe" "${SIDETOSS_NAME}" 1
+        !insertmacro LESSON_EACH_PROGRAM _LESSON_RUNNING_DELETED
         ${If} $R1 == 0
           ${Break}
         ${EndIf}

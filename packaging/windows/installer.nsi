@@ -3,8 +3,9 @@
 ; (uninstaller.nsi) registered in "Programs and Features". Silent with /S, both ways. Over an
 ; existing install it replaces the programs only once neither runs; silent, it fails with status 2
 ; and leaves that install as it was.
-;   makensis -DVERSION=1.0 -DDIST=<folder with both .exe> -DICON=<.ico> -DREADME=<read-me>
-;            -DUNINSTALLER=<uninstall.exe> -DOUTFILE=<setup.exe> installer.nsi
+;   makensis -DVERSION=1.0 -DDIST=<folder with the .exe> -DICON=<.ico> -DREADME=<read-me>
+;            -DUNINSTALLER=<uninstall.exe> -DLESSONS_NSH=<lessons.nsh> -DOUTFILE=<setup.exe>
+;            installer.nsi
 ; 64-bit: the programs are 64-bit, and so the installer writes the 64-bit registry and Program
 ; Files (and runs where there is no 32-bit subsystem).
 Unicode true
@@ -117,6 +118,17 @@ Function UninstallElsewhere
   ${EndIf}
 FunctionEnd
 
+; Each program's file, its shortcut in the Start menu and on the desktop.
+!macro _LESSON_FILE FILE NAME
+  File "${DIST}\${FILE}"
+!macroend
+!macro _LESSON_MENU_SHORTCUT FILE NAME
+  CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${FILE}"
+!macroend
+!macro _LESSON_DESKTOP_SHORTCUT FILE NAME
+  CreateShortCut "$DESKTOP\${NAME}.lnk" "$INSTDIR\${FILE}"
+!macroend
+
 Section "Программы" SecPrograms
   SectionIn RO
   Call UninstallElsewhere
@@ -124,18 +136,16 @@ Section "Программы" SecPrograms
   ; An install there already: its programs first, once neither runs.
   Call RemovePrograms
   SetOutPath "$INSTDIR"
-  File "${DIST}\uptoss.exe"
-  File "${DIST}\sidetoss.exe"
+  !insertmacro LESSON_EACH_PROGRAM _LESSON_FILE
   File "/oname=readme-ru.txt" "${README}"
   File "/oname=uninstall.exe" "${UNINSTALLER}"
 
-  CreateShortCut "$SMPROGRAMS\${UPTOSS_NAME}.lnk" "$INSTDIR\uptoss.exe"
-  CreateShortCut "$SMPROGRAMS\${SIDETOSS_NAME}.lnk" "$INSTDIR\sidetoss.exe"
+  !insertmacro LESSON_EACH_PROGRAM _LESSON_MENU_SHORTCUT
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\uptoss.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${LESSON_FIRST_PROGRAM},0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
@@ -145,8 +155,7 @@ Section "Программы" SecPrograms
 SectionEnd
 
 Section "Ярлыки на столе" SecDesktop
-  CreateShortCut "$DESKTOP\${UPTOSS_NAME}.lnk" "$INSTDIR\uptoss.exe"
-  CreateShortCut "$DESKTOP\${SIDETOSS_NAME}.lnk" "$INSTDIR\sidetoss.exe"
+  !insertmacro LESSON_EACH_PROGRAM _LESSON_DESKTOP_SHORTCUT
 SectionEnd
 
 ; The size "Programs and Features" shows, in KiB: that of the sections installed.
@@ -156,6 +165,6 @@ Section "-EstimatedSize"
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecPrograms} "«${UPTOSS_NAME}» и «${SIDETOSS_NAME}» в папке программ, их ярлыки в меню «Пуск» и программа удаления."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecPrograms} "${LESSON_PROGRAM_NAMES} в папке программ, их ярлыки в меню «Пуск» и программа удаления."
   !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "Ярлыки обеих программ на рабочем столе всех пользователей."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END

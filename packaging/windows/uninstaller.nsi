@@ -1,5 +1,6 @@
 ; The uninstaller, uninstall.exe in the install folder, which the installer ships.
-;   makensis -DVERSION=1.0 -DICON=<.ico> -DOUTFILE=<uninstall.exe> uninstaller.nsi
+;   makensis -DVERSION=1.0 -DICON=<.ico> -DLESSONS_NSH=<lessons.nsh> -DOUTFILE=<uninstall.exe>
+;            uninstaller.nsi
 ; A program cannot delete its own file while it runs, so NSIS's own uninstaller copies itself
 ; away and ends at once, with status 0 whatever the copy then does. uninstall.exe instead writes
 ; that uninstaller (the "Uninstall" section below) into its temporary folder, runs it on its own
@@ -129,14 +130,17 @@ Function un.CreatedLevels
   ${Loop}
 FunctionEnd
 
+; Each program's shortcuts, in the Start menu and on the desktop.
+!macro _LESSON_DELETE_SHORTCUTS FILE NAME
+  Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$DESKTOP\${NAME}.lnk"
+!macroend
+
 Section "Uninstall"
   ; First the programs: while one runs, this stops here with nothing removed.
   Call un.RemovePrograms
   Delete "$INSTDIR\readme-ru.txt"
-  Delete "$SMPROGRAMS\${UPTOSS_NAME}.lnk"
-  Delete "$SMPROGRAMS\${SIDETOSS_NAME}.lnk"
-  Delete "$DESKTOP\${UPTOSS_NAME}.lnk"
-  Delete "$DESKTOP\${SIDETOSS_NAME}.lnk"
+  !insertmacro LESSON_EACH_PROGRAM _LESSON_DELETE_SHORTCUTS
   Call un.CreatedLevels
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   ; uninstall.exe, which waits for this, and the folders: by a copy of this that outlives it.

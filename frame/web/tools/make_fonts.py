@@ -77,9 +77,12 @@ def make_face(path, letters, style):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.layout_features = ["*"]
-    # Chromium draws with FreeType's light hinting, which never runs a TrueType font's own
-    # instructions: the same pixels without them, at half the size.
-    options.hinting = False
+    # The face's own TrueType instructions stay. Chromium never runs them (FreeType's light
+    # hinting), but WebKitGTK does, and lays a face without them out through FreeType's
+    # automatic hinter, whose advances are wider: a caption 26 letters long of Bold at 24 px grew
+    # by 3 px, running into the subscript placed after it. With them, every engine lays out the
+    # subset exactly as the installed Liberation Serif (e2e/web/page_test.py, step fonts).
+    options.hinting = True
     font = TTFont(path)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=letters)

@@ -1,6 +1,9 @@
 #include "dom_form.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,10 +16,28 @@ namespace {
 
 constexpr auto kTwips = static_cast<float>(kTwipsPerPixel);
 
-// How the browser's language writes one and a half: the character between the digits.
-std::string SeparatorOf(const val& language) {
-  val format = val::global("Intl")["NumberFormat"].new_(language);
-  const std::string written = format.call<val>("format", 1.5).as<std::string>();
+// One and a half as the browser's language writes it, into out (UTF-8, at most size bytes with
+// its terminating zero); 0 bytes where that language cannot be asked. A browser may report any
+// text as its language: "C" (WebKitGTK under LANG=C.UTF-8), an empty or malformed tag, for which
+// Intl throws a RangeError, or a well-formed one it has no data for, for which Intl would answer
+// in some other language of its own choosing. None of that may stop a press.
+EM_JS(int, WriteOneAndAHalf, (char* out, int size), {
+  try {
+    const language = navigator.language;
+    if (Intl.NumberFormat.supportedLocalesOf([language]).length == 0)
+      return 0;
+    return stringToUTF8(new Intl.NumberFormat(language).format(1.5), out, size);
+  } catch (error) {
+    return 0;
+  }
+});
+
+// How the browser's language writes one and a half: the character between the digits; "."
+// where the language says nothing usable.
+std::string SeparatorOfLanguage() {
+  std::array<char, 64> buffer{};
+  const int length = WriteOneAndAHalf(buffer.data(), static_cast<int>(buffer.size()));
+  const std::string written(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
   const auto one = written.find('1');
   const auto five = written.rfind('5');
   if (one == std::string::npos || five == std::string::npos || five <= one + 1)
@@ -157,7 +178,7 @@ std::string DomForm::decimalSeparator() const {
   val language = val::global("navigator")["language"];
   std::string tag = language.isString() ? "=" + language.as<std::string>() : "none";
   if (tag != separatorTag_) {
-    separator_ = SeparatorOf(language);
+    separator_ = SeparatorOfLanguage();
     separatorTag_ = std::move(tag);
   }
   return separator_;

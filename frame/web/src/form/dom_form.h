@@ -30,7 +30,8 @@ class DomForm : public Form {
   void move(float left, float top) override;
   void unload() override;
 
-  // From the browser's language: "," for Russian (and wherever its numbers are written so).
+  // From the browser's language: "," for Russian (and wherever its numbers are written so);
+  // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
   // The scale the form is shown at (1 unless scaled down to fit).
