@@ -25,6 +25,10 @@ LoadedForm::LoadedForm(FormDescription description)
         paint();
         form_.showBeginnings();
       }),
+      draw_([this](val) {
+        if (!unloaded_)
+          draw();
+      }),
       warm_([this](val) { warmed_.inTask(); }),
       warmed_([this](val) { form_.decimalSeparator(); }) {
   val document = Document();
@@ -119,6 +123,9 @@ void LoadedForm::settleBeforeNextFrame() {
   if (settling_)
     return;
   settling_ = true;
+  // Drawn in a task of its own, which mostly runs before the frame is due; where the frame comes
+  // first, it is drawn there, so that no frame shows the texts of a press without its drawings.
+  draw_.inTask();
   settle_.beforeNextFrame();
 }
 

@@ -37,6 +37,7 @@ class LoadedForm {
   BuiltForm built_;
   DomForm form_;
   Later settle_;  // after a handler: the drawings, and what needs the page laid out
+  Later draw_;    // after a handler, in a task of its own: the drawings
   Later warm_;    // after the first frame: warmed_ in a task of its own
   Later warmed_;
   double scale_ = 1;
