@@ -29,15 +29,24 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lesson_index_en
 
 set(LESSON_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
 set(LESSON_WEB_ZIP ${LESSON_WEB_DIST}/energy-lessons-${PROJECT_VERSION}-web.zip)
+# Each page's icon, inside it: the desktop entry's, at the size a tab shows (the index page
+# takes the first lesson's).
+set(icons ${PROJECT_SOURCE_DIR}/packaging/icons/hicolor/32x32/apps/${LESSON_APP_ID_PREFIX})
 lesson_each(lesson_dist_pages "${LESSON_WEB_DIST}/@LESSON@.html")
+lesson_each(lesson_icons "${icons}.@LESSON@.png")
+lesson_each(lesson_icon_arguments "@LESSON@.html=${icons}.@LESSON@.png")
+list(GET LESSONS 0 first_lesson)
 add_custom_command(
   OUTPUT ${LESSON_WEB_ZIP} ${lesson_dist_pages} ${LESSON_WEB_DIST}/index.html
+         ${LESSON_WEB_DIST}/content-security-policy.txt
   COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
           --pages ${lesson_page_files}
           --index ${lesson_index}
-          --licence ${LESSON_WEB_LICENCE} --dist ${LESSON_WEB_DIST} --zip ${LESSON_WEB_ZIP}
+          --licence ${LESSON_WEB_LICENCE}
+          --icon ${lesson_icon_arguments} index.html=${icons}.${first_lesson}.png
+          --dist ${LESSON_WEB_DIST} --zip ${LESSON_WEB_ZIP}
   DEPENDS ${lesson_pages} ${PROJECT_SOURCE_DIR}/tools/make-web-dist.py
-          ${lesson_index} ${LESSON_WEB_LICENCE}
+          ${lesson_index} ${LESSON_WEB_LICENCE} ${lesson_icons}
   COMMENT "The pages, the index page and the zip in ${LESSON_WEB_DIST}")
 add_custom_target(web_dist ALL DEPENDS ${LESSON_WEB_ZIP})
 

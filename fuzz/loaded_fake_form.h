@@ -13,17 +13,15 @@ namespace fuzz {
 inline frame::FakeForm& LoadedFakeForm(frame::FormDescription (*describe)(),
                                        std::string_view separator) {
   static const frame::FormDescription description = describe();
-  static frame::FakeForm point = [] {
-    frame::FakeForm form(description);
-    form.load();
-    return form;
+  static frame::FakeForm point(description);
+  static frame::FakeForm comma(description);
+  static const bool loaded = [] {
+    point.load();
+    comma.load();
+    comma.setDecimalSeparator(",");
+    return true;
   }();
-  static frame::FakeForm comma = [] {
-    frame::FakeForm form(description);
-    form.load();
-    form.setDecimalSeparator(",");
-    return form;
-  }();
+  (void)loaded;
   return separator == "," ? comma : point;
 }
 

@@ -25,7 +25,7 @@ class PageFailed(RuntimeError):
 
 
 class Browser:
-    def __init__(self, lang="en-US", width=1280, height=1024, ratio=1, mobile=False):
+    def __init__(self, lang="en-US", width=1280, height=1024, ratio=1, mobile=False, flags=()):
         self.profile = tempfile.mkdtemp(prefix="lesson-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -33,7 +33,7 @@ class Browser:
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--disable-default-apps", "--disable-extensions",
                      f"--user-data-dir={self.profile}", f"--lang={lang}",
-                     f"--accept-lang={lang}"):
+                     f"--accept-lang={lang}", *flags):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root

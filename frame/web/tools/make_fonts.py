@@ -83,7 +83,8 @@ def make_face(path, letters, style):
     # by 3 px, running into the subscript placed after it. With them, every engine lays out the
     # subset exactly as the installed Liberation Serif (e2e/web/page_test.py, step fonts).
     options.hinting = True
-    font = TTFont(path)
+    # The face keeps its own dates: saved with today's, two builds of one commit would differ.
+    font = TTFont(path, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=letters)
     subsetter.subset(font)

@@ -11,7 +11,6 @@
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
 #include "form/window_fitting.h"
-#include "frame/core/stacking_order.h"
 #include "look/fixed_look.h"
 
 namespace frame::qt {
@@ -33,63 +32,66 @@ QWidget* Named(QWidget* widget, const std::string& accessibleName) {
   return widget;
 }
 
-class Builder {
+// One widget per control kind, made in parent at the window's scale.
+class Maker {
  public:
-  Builder(const FormDescription& description, BuiltForm& built, double scale)
-      : description_(description), built_(built), scale_(scale) {}
+  Maker(BuiltForm& built, QWidget* parent)
+      : built_(built), parent_(parent), scale_(built.window->scale()) {}
 
-  // Creates the children of one container from the bottom of the stack to its top, as Qt stacks
-  // a parent's children in the order they were made; then the children of each nested container.
-  void buildChildren(const ControlId& container, QWidget* parent) {
-    const std::vector<const Control*> topDown = StackingOrder(description_, container);
-    for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
-      built_.widgets[IdOf(**it).toString()] =
-          std::visit([&](const auto& c) { return make(c, parent); }, **it);
-    }
-    for (const Control* control : topDown) {
-      const std::string key = IdOf(*control).toString();
-      if (std::holds_alternative<FrameControl>(*control)) {
-        buildChildren(IdOf(*control), built_.widgets[key]);
-      } else if (std::holds_alternative<PictureBoxControl>(*control)) {
-        buildChildren(IdOf(*control), built_.drawingAreas[key]);
-      }
-    }
-  }
-
- private:
-  QWidget* make(const FrameControl& c, QWidget* parent) {
-    return new FrameWidget(c, scale_, parent);
-  }
-  QWidget* make(const PictureBoxControl& c, QWidget* parent) {
-    auto* box = new PictureBoxWidget(c, scale_, parent);
+  QWidget* make(const FrameControl& c) { return new FrameWidget(c, scale_, parent_); }
+  QWidget* make(const PictureBoxControl& c) {
+    auto* box = new PictureBoxWidget(c, scale_, parent_);
     built_.drawingAreas[c.id.toString()] = box->drawingArea();
     return Named(box, c.accessibleName);
   }
-  QWidget* make(const TextBoxControl& c, QWidget* parent) {
-    return Named(MakeTextBox(c, scale_, parent), c.accessibleName);
+  QWidget* make(const TextBoxControl& c) {
+    return Named(MakeTextBox(c, scale_, parent_), c.accessibleName);
   }
-  QWidget* make(const CommandButtonControl& c, QWidget* parent) {
-    return Named(MakeCommandButton(c, scale_, parent), c.accessibleName);
+  QWidget* make(const CommandButtonControl& c) {
+    return Named(MakeCommandButton(c, scale_, parent_), c.accessibleName);
   }
-  QWidget* make(const LabelControl& c, QWidget* parent) {
-    return new LabelWidget(c, scale_, parent);
-  }
-  QWidget* make(const ShapeControl& c, QWidget* parent) {
-    return new ShapeWidget(c, scale_, parent);
-  }
-  QWidget* make(const LineControl& c, QWidget* parent) { return new LineWidget(c, scale_, parent); }
-  QWidget* make(const ImageControl& c, QWidget* parent) {
-    return new ImageWidget(c, scale_, parent);
-  }
+  QWidget* make(const LabelControl& c) { return new LabelWidget(c, scale_, parent_); }
+  QWidget* make(const ShapeControl& c) { return new ShapeWidget(c, scale_, parent_); }
+  QWidget* make(const LineControl& c) { return new LineWidget(c, scale_, parent_); }
+  QWidget* make(const ImageControl& c) { return new ImageWidget(c, scale_, parent_); }
 
-  const FormDescription& description_;
+ private:
   BuiltForm& built_;
+  QWidget* parent_;
   double scale_;
 };
 
-void SetTabOrder(const FormDescription& description, BuiltForm& built) {
+// Where a container's controls go: the window, a frame, or the inside of a picture box's border.
+QWidget* Parent(const BuiltForm& built, const ControlId& container) {
+  if (container.isForm())
+    return built.window.get();
+  const std::string key = container.toString();
+  if (const auto area = built.drawingAreas.find(key); area != built.drawingAreas.end())
+    return area->second;
+  return built.widgets.at(key);
+}
+
+}  // namespace
+
+void MakeWindow(BuiltForm& built, const WindowDescription& window, WindowDecoration decoration,
+                double scale) {
+  static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
+  std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
+  built.window = std::make_unique<FormWindow>(window, decoration, scale);
+  built.fitted = FitIntoWorkArea(*built.window);
+}
+
+void MakeControl(BuiltForm& built, const Control& control) {
+  Maker maker(built, Parent(built, ContainerOf(control)));
+  built.widgets[IdOf(control).toString()] =
+      std::visit([&](const auto& c) { return maker.make(c); }, control);
+}
+
+// The controls of the tab order take the focus in its order (a picture box by Tab and by a
+// click); every other control is left out of it.
+void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
   std::vector<QWidget*> chain;
-  for (const ControlId& id : description.tabOrder)
+  for (const ControlId& id : order)
     chain.push_back(built.widgets.at(id.toString()));
   for (auto& [name, widget] : built.widgets) {
     const bool inOrder = std::find(chain.begin(), chain.end(), widget) != chain.end();
@@ -101,20 +103,7 @@ void SetTabOrder(const FormDescription& description, BuiltForm& built) {
   }
   for (std::size_t i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-}  // namespace
-
-BuiltForm BuildForm(const FormDescription& description, WindowDecoration decoration, double scale) {
-  static std::once_flag factoryInstalled;  // Qt keeps a factory for the rest of the program
-  std::call_once(factoryInstalled, [] { QAccessible::installFactory(PictureBoxAccessible); });
-  BuiltForm built;
-  built.window = std::make_unique<FormWindow>(description.window, decoration, scale);
-  built.fitted = FitIntoWorkArea(*built.window);
-  Builder(description, built, built.window->scale()).buildChildren(ControlId{}, built.window.get());
-  SetTabOrder(description, built);
   GiveFixedLook(*built.window);
-  return built;
 }
 
 }  // namespace frame::qt

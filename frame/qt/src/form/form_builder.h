@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/picture_box.h"
 #include "form/form_window.h"
@@ -19,16 +20,19 @@ struct BuiltForm {
   bool fitted = false;
 };
 
-// Builds every control of the description into the window, inside its container. Within each
-// container the windowed controls lie above the painted ones, and among siblings of the same sort
-// the one listed first lies on top. The tab order is the description's; nothing else takes the
-// focus. The window's decoration is drawn by whom decoration says. The description must have no
-// DescriptionProblems.
+// The form built in the order of FormSession::build (FormPlatform, steps 1 to 3).
 //
-// The window is made at scale (look/twips.h; 1 as laid out), or smaller where with its decoration
-// it would not fit the work area of its screen (FitIntoWorkArea); every control takes the window's
-// scale.
-BuiltForm BuildForm(const FormDescription& description, WindowDecoration decoration,
-                    double scale = 1);
+// 1. The window, at scale (look/twips.h; 1 as laid out), or smaller where with its decoration
+//    it would not fit the work area of its screen (FitIntoWorkArea); every control takes the
+//    window's scale. Its decoration is drawn by whom
+//    decoration says.
+void MakeWindow(BuiltForm& built, const WindowDescription& window, WindowDecoration decoration,
+                double scale = 1);
+// 2. One control, in its container, which is already made. Qt stacks a parent's children in the
+//    order they are made: made from the bottom of each container's stack to its top, the
+//    windowed controls lie above the painted ones and the one listed first on top.
+void MakeControl(BuiltForm& built, const Control& control);
+// 3. The tab order; nothing else takes the focus. Then the form, complete, gets its fixed look.
+void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order);
 
 }  // namespace frame::qt

@@ -7,79 +7,46 @@
 
 #include "form/form_builder.h"
 #include "form/widget_form.h"
-#include "frame/core/description_check.h"
-#include "frame/core/handler_run.h"
+#include "frame/core/form_session.h"
 
 namespace frame::qt {
 
+// The Qt platform (WidgetForm) and the session that runs the form on it.
 class LoadedForm::Impl {
  public:
   Impl(FormDescription description, FailurePresenter presenter, ErrorPresenter errorPresenter,
        WindowDecoration decoration, double scale)
-      : description_(std::move(description)),
-        presenter_(std::move(presenter)),
-        errorPresenter_(std::move(errorPresenter)),
-        built_(BuildForm(RequireSound(description_), decoration, scale)),
-        form_(built_, [this] { unload(); }) {
-    built_.window->onClose([this] { unload(); });
-    for (const ClickBinding& click : description_.clicks) {
+      : platform_(decoration, scale, std::move(presenter), std::move(errorPresenter)),
+        session_(std::move(description), platform_) {
+    session_.build();
+    platform_.onEnd([this] {
+      if (onUnload_)
+        onUnload_();
+    });
+    window()->onClose([this] { session_.unload(); });
+    for (const ClickBinding& click : session_.description().clicks) {
       QObject::connect(qobject_cast<QPushButton*>(widget(click.button)), &QPushButton::clicked,
-                       built_.window.get(), [this, handler = click.handler] { run(handler); });
+                       window(), [this, button = click.button] { session_.click(button); });
     }
-    run(description_.load);
+    session_.load();
   }
 
-  // Runs one handler to its end. What it did before a failure stays done; the failure is told
-  // to the user and the window carries on. Handlers never overlap: a click that arrives while
-  // one runs (only possible from a nested event loop) is dropped.
-  void run(const Handler& handler) {
-    if (!handler || running_)
-      return;
-    running_ = true;
-    const HandlerOutcome outcome = RunHandler(handler, form_);
-    running_ = false;
-    if (outcome.failure)
-      presenter_(built_.window.get(), *outcome.failure);
-    if (outcome.error)
-      errorPresenter_(built_.window.get(), *outcome.error);
-  }
-
-  void unload() {
-    if (unloaded_)
-      return;
-    unloaded_ = true;
-    built_.window->hide();
-    if (onUnload_)
-      onUnload_();
-  }
-
-  void show() {
-    if (unloaded_)
-      return;
-    built_.window->showTitled();
-    if (!description_.tabOrder.empty()) {
-      if (QWidget* first = widget(description_.tabOrder.front()))
-        first->setFocus();
-    }
-  }
+  FormWindow* window() const { return platform_.built().window.get(); }
 
   QWidget* widget(const ControlId& id) const {
-    auto it = built_.widgets.find(id.toString());
-    return it == built_.widgets.end() ? nullptr : it->second;
+    const auto& widgets = platform_.built().widgets;
+    auto it = widgets.find(id.toString());
+    return it == widgets.end() ? nullptr : it->second;
   }
 
   QWidget* drawingArea(const ControlId& id) const {
-    auto it = built_.drawingAreas.find(id.toString());
-    return it == built_.drawingAreas.end() ? nullptr : it->second;
+    const auto& areas = platform_.built().drawingAreas;
+    auto it = areas.find(id.toString());
+    return it == areas.end() ? nullptr : it->second;
   }
 
-  FormDescription description_;
-  FailurePresenter presenter_;
-  ErrorPresenter errorPresenter_;
-  BuiltForm built_;
-  WidgetForm form_;
-  bool running_ = false;
-  bool unloaded_ = false;
+  WidgetForm platform_;
+  FormSession session_;
   std::function<void()> onUnload_;
 };
 
@@ -91,10 +58,10 @@ LoadedForm::LoadedForm(FormDescription description, FailurePresenter presenter,
 LoadedForm::~LoadedForm() = default;
 
 void LoadedForm::show() {
-  impl_->show();
+  impl_->session_.show();
 }
 QWidget* LoadedForm::window() const {
-  return impl_->built_.window.get();
+  return impl_->window();
 }
 QWidget* LoadedForm::widget(const ControlId& id) const {
   return impl_->widget(id);
@@ -103,10 +70,10 @@ QWidget* LoadedForm::drawingArea(const ControlId& pictureBox) const {
   return impl_->drawingArea(pictureBox);
 }
 Form& LoadedForm::form() {
-  return impl_->form_;
+  return impl_->session_.form();
 }
 bool LoadedForm::unloaded() const {
-  return impl_->unloaded_;
+  return impl_->session_.unloaded();
 }
 void LoadedForm::onUnload(std::function<void()> callback) {
   impl_->onUnload_ = std::move(callback);

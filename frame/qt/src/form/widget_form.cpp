@@ -23,8 +23,24 @@ QLineEdit* AsTextBox(QWidget* widget, const ControlId& id) {
 
 }  // namespace
 
-WidgetForm::WidgetForm(BuiltForm& built, std::function<void()> unload)
-    : built_(built), unload_(std::move(unload)) {}
+WidgetForm::WidgetForm(WindowDecoration decoration, double scale, FailurePresenter presenter,
+                       ErrorPresenter errorPresenter)
+    : decoration_(decoration),
+      scale_(scale),
+      presenter_(std::move(presenter)),
+      errorPresenter_(std::move(errorPresenter)) {}
+
+void WidgetForm::makeWindow(const WindowDescription& window) {
+  MakeWindow(built_, window, decoration_, scale_);
+}
+
+void WidgetForm::makeControl(const Control& control) {
+  MakeControl(built_, control);
+}
+
+void WidgetForm::setTabOrder(const std::vector<ControlId>& order) {
+  SetTabOrder(built_, order);
+}
 
 QWidget* WidgetForm::widget(const ControlId& control) const {
   auto it = built_.widgets.find(control.toString());
@@ -103,8 +119,29 @@ void WidgetForm::move(float left, float top) {
   window.move(outer);
 }
 
-void WidgetForm::unload() {
-  unload_();
+void WidgetForm::presentFailure(const NumericFailure& failure) {
+  presenter_(built_.window.get(), failure);
+}
+
+void WidgetForm::presentError(const std::string& message) {
+  errorPresenter_(built_.window.get(), message);
+}
+
+void WidgetForm::show() {
+  built_.window->showTitled();
+}
+
+void WidgetForm::focus(const ControlId& control) {
+  widget(control)->setFocus();
+}
+
+void WidgetForm::close() {
+  built_.window->hide();
+}
+
+void WidgetForm::end() {
+  if (onEnd_)
+    onEnd_();
 }
 
 std::string WidgetForm::decimalSeparator() const {

@@ -3,11 +3,13 @@
 #include <functional>
 
 #include "form/form_builder.h"
-#include "frame/core/form.h"
+#include "frame/core/form_platform.h"
+#include "frame/qt/failure_message_box.h"
 
 namespace frame::qt {
 
-// The form as handlers see it, over the built widgets. Twips are turned into logical pixels at
+// The Qt platform of a FormSession: the form built into widgets, and what the handlers do with it
+// (the session checks every control first). Twips are turned into logical pixels at
 // kTwipsPerPixel to a pixel, rounded to the nearest.
 //
 // The window's outer size is its client area plus the decoration the window manager puts around it.
@@ -18,12 +20,19 @@ namespace frame::qt {
 // a little more than openbox's 2 x 21, less than desktops with wide borders. Once the window is on
 // screen with a known decoration, the decoration itself counts.
 //
-// A window shown smaller because it did not fit the work area of its screen (BuildForm) is moved
+// A window shown smaller because it did not fit the work area of its screen (MakeWindow) is moved
 // where the placement rule puts it inside that area (FittedPlace), whatever place is asked for:
 // the rule on the whole screen could put its title bar above the screen.
-class WidgetForm : public Form {
+class WidgetForm : public FormPlatform {
  public:
-  WidgetForm(BuiltForm& built, std::function<void()> unload);
+  // The form at scale (1 as laid out), its decoration drawn by whom decoration says; failures
+  // told by the presenters, over the window.
+  WidgetForm(WindowDecoration decoration, double scale, FailurePresenter presenter,
+             ErrorPresenter errorPresenter);
+
+  void makeWindow(const WindowDescription& window) override;
+  void makeControl(const Control& control) override;
+  void setTabOrder(const std::vector<ControlId>& order) override;
 
   std::string text(const ControlId& textBox) const override;
   void setText(const ControlId& textBox, std::string_view text) override;
@@ -36,16 +45,32 @@ class WidgetForm : public Form {
   float width() const override;
   float height() const override;
   void move(float left, float top) override;
-  void unload() override;
-
   std::string decimalSeparator() const override;
+
+  // Qt repaints a picture box whenever its canvas changes.
+  void repaint() override {}
+  void presentFailure(const NumericFailure& failure) override;
+  void presentError(const std::string& message) override;
+  void show() override;
+  void focus(const ControlId& control) override;
+  // Hides the window.
+  void close() override;
+  // Calls what onEnd was given.
+  void end() override;
+
+  void onEnd(std::function<void()> callback) { onEnd_ = std::move(callback); }
+  const BuiltForm& built() const { return built_; }
 
  private:
   QWidget* widget(const ControlId& control) const;
   QMargins decoration() const;
 
-  BuiltForm& built_;
-  std::function<void()> unload_;
+  WindowDecoration decoration_;
+  double scale_;
+  FailurePresenter presenter_;
+  ErrorPresenter errorPresenter_;
+  BuiltForm built_;
+  std::function<void()> onEnd_;
 };
 
 }  // namespace frame::qt

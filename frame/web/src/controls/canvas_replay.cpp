@@ -56,9 +56,7 @@ class Painter {
       std::string font = CssFont(target_.font, target_.ratio);
       if (font != state_.font) {
         context_.set("font", font);
-        state_.ascent = static_cast<int>(
-            std::lround(context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"]
-                            .as<double>()));
+        state_.ascent = Ascent();
         state_.font = std::move(font);
       }
       fontSet_ = true;
@@ -79,6 +77,16 @@ class Painter {
   }
 
  private:
+  // The font's ascent in device pixels, as the browser measures it; a browser that does not
+  // (Firefox before 116) gets the ascent of the embedded Liberation Serif, 1825 of its 2048
+  // units, which is what the browser would have measured for that face.
+  int Ascent() {
+    val ascent = context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"];
+    if (ascent.isNumber())
+      return static_cast<int>(std::lround(ascent.as<double>()));
+    return static_cast<int>(std::lround(FontPixels(target_.font) * target_.ratio * 1825 / 2048));
+  }
+
   void setColour(const std::string& colour) {
     if (colour != state_.colour) {
       step(kColour, text_(colour), 0, 0, 0);

@@ -21,6 +21,12 @@ val Painted(std::string_view tag, const ControlId& id, std::string_view kind) {
   return element;
 }
 
+// Fills an element's whole box with a colour. Drawn as its top border, not its background: a
+// page printed without background graphics still shows it.
+void Fill(val element, int height, Colour colour) {
+  SetStyle(element, "border-top", Px(height) + " solid " + CssColour(colour));
+}
+
 }  // namespace
 
 val MakeLabel(const LabelControl& label) {
@@ -42,10 +48,19 @@ val MakeShape(const ShapeControl& shape) {
   val element = Painted("div", shape.id, "shape");
   SetAttribute(element, "aria-hidden", "true");
   PlaceElement(element, shape.place);
-  if (shape.opaque)
-    SetStyle(element, "background-color", CssColour(shape.fillColour));
-  if (shape.outlined && shape.borderWidth > 0) {
-    SetStyle(element, "border", Px(shape.borderWidth) + " solid " + CssColour(shape.borderColour));
+  const int width = PixelsFromTwips(shape.place.width);
+  const int height = PixelsFromTwips(shape.place.height);
+  const int border = shape.outlined ? std::max(shape.borderWidth, 0) : 0;
+  if (border > 0)
+    SetStyle(element, "border", Px(border) + " solid " + CssColour(shape.borderColour));
+  if (shape.opaque) {
+    if (border == 0) {
+      Fill(element, height, shape.fillColour);
+    } else {
+      val inside = Append(element, CreateElement("div"));
+      PlaceElement(inside, 0, 0, std::max(width - 2 * border, 0), std::max(height - 2 * border, 0));
+      Fill(inside, std::max(height - 2 * border, 0), shape.fillColour);
+    }
   }
   return element;
 }
@@ -53,7 +68,6 @@ val MakeShape(const ShapeControl& shape) {
 val MakeLine(const LineControl& line) {
   val element = Painted("div", line.id, "line");
   SetAttribute(element, "aria-hidden", "true");
-  SetStyle(element, "background-color", CssColour(line.colour));
   const int pen = std::max(line.width, 1);
   const int before = (pen - 1) / 2;
   const int ax = PixelsFromTwips(line.x1);
@@ -64,6 +78,9 @@ val MakeLine(const LineControl& line) {
   const int top = std::min(ay, by);
   const int length = std::abs(bx - ax);
   const int height = std::abs(by - ay);
+  // The pen is the element's border (see Fill): its top edge across, its left edge down.
+  SetStyle(element, length == 0 && height != 0 ? "border-left" : "border-top",
+           Px(pen) + " solid " + CssColour(line.colour));
   if (height == 0) {
     PlaceElement(element, left, top - before, length, pen);
   } else if (length == 0) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "messages/failure_dialog.h"
+#include "messages/lesson_ended.h"
 #include "platform/look.h"
 #include "platform/page_placement.h"
 
@@ -62,8 +64,17 @@ bool Describe(std::vector<std::pair<std::string, std::string>>& descriptions, st
 
 }  // namespace
 
-DomForm::DomForm(BuiltForm& built, std::function<void()> unload)
-    : built_(built), unload_(std::move(unload)) {}
+void DomForm::makeWindow(const WindowDescription& window) {
+  MakeForm(built_, window);
+}
+
+void DomForm::makeControl(const Control& control) {
+  MakeControl(built_, control);
+}
+
+void DomForm::setTabOrder(const std::vector<ControlId>& order) {
+  SetTabOrder(built_, order);
+}
 
 val DomForm::element(const ControlId& control) const {
   auto it = built_.elements.find(control.toString());
@@ -104,18 +115,11 @@ void DomForm::showBeginnings() {
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
-  val found = element(control);
-  // A handler may show its controls on every press: the page is written only where it changes
-  // (every control is built shown).
-  const std::string id = control.toString();
-  auto it = std::find(hidden_.begin(), hidden_.end(), id);
-  if ((it == hidden_.end()) == visible)
+  // A handler may show its controls on every press: the page is written only where that changes.
+  const auto& hidden = built_.hidden;
+  if ((std::find(hidden.begin(), hidden.end(), control.toString()) == hidden.end()) == visible)
     return;
-  SetStyle(found, "display", visible ? "" : "none");
-  if (visible)
-    hidden_.erase(it);
-  else
-    hidden_.push_back(id);
+  SetShown(built_, control, visible);
 }
 
 Canvas& DomForm::canvas(const ControlId& pictureBox) {
@@ -168,8 +172,64 @@ void DomForm::move(float left, float top) {
   SetStyle(built_.form, "top", Px(PixelsFromTwips(top)));
 }
 
-void DomForm::unload() {
-  unload_();
+void DomForm::repaint() {
+  describeControls();
+  // The drawings, and what needs the page laid out (where they fall on device pixels, the scroll
+  // of the texts written), wait for the next frame, as a desktop window paints on its next paint
+  // event: the browser lays the page out for that frame anyway, once, however many boxes the
+  // handler wrote, and each canvas is drawn once however often it changed. The drawings go in a
+  // task of their own, which mostly runs before the frame is due; where the frame comes first,
+  // it draws them, so that no frame shows a press's texts without its drawings.
+  if (settling_)
+    return;
+  settling_ = true;
+  draw_.inTask();
+  settle_.beforeNextFrame();
+}
+
+void DomForm::draw() {
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes)
+    box->paint(ratio);
+}
+
+void DomForm::settle() {
+  settling_ = false;
+  if (closed_)
+    return;
+  draw();
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes)
+    box->align(ratio);
+  showBeginnings();
+}
+
+void DomForm::presentFailure(const NumericFailure& failure) {
+  ShowFailureDialog(failure);
+}
+
+void DomForm::presentError(const std::string& message) {
+  ShowErrorDialog(message);
+}
+
+void DomForm::show() {
+  SetStyle(built_.form, "visibility", "visible");
+  // The browser's number format takes long to make the first time (its language's data): made
+  // after the form's first frame, so that neither that frame nor the first press waits for it.
+  warm_.beforeNextFrame();
+}
+
+void DomForm::focus(const ControlId& control) {
+  FocusFirstControl(built_, control);
+}
+
+void DomForm::close() {
+  closed_ = true;
+  built_.form.call<void>("remove");
+}
+
+void DomForm::end() {
+  EndLesson();
 }
 
 std::string DomForm::decimalSeparator() const {

@@ -1,21 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "form_builder.h"
-#include "frame/core/form.h"
+#include "frame/core/form_platform.h"
+#include "platform/events.h"
 
 namespace frame::web {
 
-// What the handlers see of a form built into the page. The page's viewport is the screen; the
+// The page's platform of a FormSession: the form built into elements, and what the handlers do
+// with it (the session checks every control first). The page's viewport is the screen; the
 // form has no decoration of its own, so its outer size is its client area as shown (scaled down
 // where the viewport is smaller). Sizes and places are twips, 15 to a CSS pixel.
-class DomForm : public Form {
+class DomForm : public FormPlatform {
  public:
-  DomForm(BuiltForm& built, std::function<void()> unload);
+  void makeWindow(const WindowDescription& window) override;
+  void makeControl(const Control& control) override;
+  void setTabOrder(const std::vector<ControlId>& order) override;
 
   std::string text(const ControlId& textBox) const override;
   void setText(const ControlId& textBox, std::string_view text) override;
@@ -28,14 +31,27 @@ class DomForm : public Form {
   float width() const override;
   float height() const override;
   void move(float left, float top) override;
-  void unload() override;
-
   // From the browser's language: "," for Russian (and wherever its numbers are written so);
   // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
+  // Draws each picture box whose drawing changed, at the device pixels of the form's scale.
+  void repaint() override;
+  // The failure dialog (failure_dialog.h).
+  void presentFailure(const NumericFailure& failure) override;
+  void presentError(const std::string& message) override;
+  // Makes the form visible where Load placed it.
+  void show() override;
+  void focus(const ControlId& control) override;
+  // Takes the form out of the page.
+  void close() override;
+  // The lesson's end (lesson_ended.h): the page closed, or the line saying the lesson has ended.
+  void end() override;
+
   // The scale the form is shown at (1 unless scaled down to fit).
   void setScale(double scale) { scale_ = scale; }
+  double scale() const { return scale_; }
+  BuiltForm& built() { return built_; }
 
   // Puts the accessible descriptions set since the last call into the page.
   void describeControls();
@@ -47,18 +63,29 @@ class DomForm : public Form {
  private:
   val element(const ControlId& control) const;
   val textBox(const ControlId& control) const;
+  void draw();
+  // Before the frame after a repaint: the drawings drawn and aligned, the texts at their
+  // beginnings.
+  void settle();
 
-  BuiltForm& built_;
-  std::function<void()> unload_;
+  BuiltForm built_;
   double scale_ = 1;
   mutable std::vector<std::string> textBoxes_;  // the controls textBox found to be text boxes
-  std::vector<std::string> hidden_;             // the controls setVisible hid, by id
   // (id, description): as set since describeControls, and as the page has them
   std::vector<std::pair<std::string, std::string>> descriptions_;
   std::vector<std::pair<std::string, std::string>> described_;
   std::vector<std::string> written_;  // the text boxes setText wrote, by id
   mutable std::string separatorTag_;  // the language decimalSeparator last read, "" before
   mutable std::string separator_;
+  bool settling_ = false;  // a frame asked for by repaint, not come yet
+  bool closed_ = false;
+  Later draw_{[this](val) {
+    if (!closed_)
+      draw();
+  }};
+  Later settle_{[this](val) { settle(); }};
+  Later warm_{[this](val) { warmed_.inTask(); }};
+  Later warmed_{[this](val) { decimalSeparator(); }};
 };
 
 }  // namespace frame::web

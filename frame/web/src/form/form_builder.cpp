@@ -1,92 +1,231 @@
 #include "form_builder.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
-#include "frame/core/stacking_order.h"
+#include "platform/events.h"
 #include "platform/look.h"
+#include "platform/print_fit.h"
 
 namespace frame::web {
 
 namespace {
 
-class Builder {
- public:
-  Builder(const FormDescription& description, BuiltForm& built)
-      : description_(description), built_(built) {}
+using Box = BuiltForm::Box;
 
-  // Appends the children of one container from the bottom of the stack to its top, as a later
-  // element lies above an earlier one; then the children of each nested container.
-  void buildChildren(const ControlId& container, val parent) {
-    const std::vector<const Control*> topDown = StackingOrder(description_, container);
-    for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
-      val element = std::visit([&](const auto& c) { return make(c); }, **it);
-      built_.elements.insert_or_assign(IdOf(**it).toString(), element);
-      Append(parent, element);
-    }
-    for (const Control* control : topDown) {
-      const std::string key = IdOf(*control).toString();
-      if (std::holds_alternative<FrameControl>(*control)) {
-        buildChildren(IdOf(*control), built_.elements.at(key));
-      } else if (std::holds_alternative<PictureBoxControl>(*control)) {
-        buildChildren(IdOf(*control), built_.pictureBoxes[key]->drawingArea());
-      }
+bool Has(const std::vector<std::string>& list, const std::string& key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
+Box Intersection(const Box& a, const Box& b) {
+  const int left = std::max(a.left, b.left);
+  const int top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+const Place& PlaceOf(const Control& control) {
+  return std::visit(
+      [](const auto& c) -> const Place& {
+        if constexpr (requires { c.place; }) {
+          return c.place;
+        } else {
+          static const Place none;
+          return none;
+        }
+      },
+      control);
+}
+
+val Make(BuiltForm&, const FrameControl& c) {
+  return MakeFrame(c);
+}
+val Make(BuiltForm& built, const PictureBoxControl& c) {
+  auto box = std::make_unique<PictureBox>(c);
+  val element = box->element();
+  built.pictureBoxes[c.id.toString()] = std::move(box);
+  return element;
+}
+val Make(BuiltForm&, const TextBoxControl& c) {
+  return MakeTextBox(c);
+}
+val Make(BuiltForm&, const CommandButtonControl& c) {
+  return MakeCommandButton(c);
+}
+val Make(BuiltForm&, const LabelControl& c) {
+  return MakeLabel(c);
+}
+val Make(BuiltForm&, const ShapeControl& c) {
+  return MakeShape(c);
+}
+val Make(BuiltForm&, const LineControl& c) {
+  return MakeLine(c);
+}
+val Make(BuiltForm&, const ImageControl& c) {
+  return MakeImage(c);
+}
+
+void FocusInPlace(val element) {
+  val options = val::object();
+  options.set("preventScroll", true);
+  element.call<void>("focus", options);
+}
+
+bool Shown(const BuiltForm& built, const std::string& key) {
+  if (Has(built.hidden, key))
+    return false;
+  for (const std::vector<std::string>& chain : built.containers) {
+    if (chain.back() == key) {
+      return std::none_of(chain.begin(), chain.end() - 1, [&](const std::string& container) {
+        return Has(built.hidden, container);
+      });
     }
   }
+  return true;
+}
 
- private:
-  val make(const FrameControl& c) { return MakeFrame(c); }
-  val make(const PictureBoxControl& c) {
-    auto box = std::make_unique<PictureBox>(c);
-    val element = box->element();
-    built_.pictureBoxes[c.id.toString()] = std::move(box);
-    return element;
+}  // namespace
+
+void MakeForm(BuiltForm& built, const WindowDescription& window) {
+  built.form = CreateElement("div");
+  built.form.set("id", std::string("Form1"));
+  SetAttribute(built.form, "class", "lesson-form");
+  SetAttribute(built.form, "role", "main");
+  const std::string& name = !window.accessibleName.empty() ? window.accessibleName : window.caption;
+  if (!name.empty())
+    SetAttribute(built.form, "aria-label", name);
+  built.width = PixelsFromTwips(window.clientWidth);
+  built.height = PixelsFromTwips(window.clientHeight);
+  SetStyle(built.form, "width", Px(built.width));
+  SetStyle(built.form, "height", Px(built.height));
+  SetStyle(built.form, "background-color", CssColour(window.backColour));
+  built.building[ControlId{}.toString()] = {built.form, Box{}, std::nullopt, {}};
+}
+
+// The windowed controls (frames, picture boxes, text boxes, buttons) all stand directly in the
+// form element, in the window's tab order first, so that the keyboard and a screen reader go
+// through them in the same order; a container's painted controls stay inside its element. Which
+// lies above which is kept by z-index, counted as the nesting would paint them: each container,
+// then everything in it, bottom to top, then its next sibling (the order the controls come in).
+// Painted controls lie below every windowed one of their container, as they do inside its
+// element.
+void MakeControl(BuiltForm& built, const Control& control) {
+  const BuiltForm::Container in = built.building.at(ContainerOf(control).toString());
+  const std::string key = IdOf(control).toString();
+  val element = std::visit([&](const auto& c) { return Make(built, c); }, control);
+  built.elements.insert_or_assign(key, element);
+  if (!IsWindowed(control)) {
+    Append(in.element, element);
+    return;
   }
-  val make(const TextBoxControl& c) { return MakeTextBox(c); }
-  val make(const CommandButtonControl& c) { return MakeCommandButton(c); }
-  val make(const LabelControl& c) { return MakeLabel(c); }
-  val make(const ShapeControl& c) { return MakeShape(c); }
-  val make(const LineControl& c) { return MakeLine(c); }
-  val make(const ImageControl& c) { return MakeImage(c); }
+  const Place& place = PlaceOf(control);
+  const Box box{in.origin.left + PixelsFromTwips(place.left),
+                in.origin.top + PixelsFromTwips(place.top), PixelsFromTwips(place.width),
+                PixelsFromTwips(place.height)};
+  SetStyle(element, "z-index", std::to_string(++built.rank));
+  if (in.clip && !Inside(box, *in.clip)) {
+    // Cut to what its containers show, as nesting would: a box of that size around it.
+    const Box& clip = *in.clip;
+    val wrapper = CreateElement("div");
+    SetAttribute(wrapper, "class", "clip");
+    PlaceElement(wrapper, clip.left, clip.top, clip.width, clip.height);
+    SetStyle(wrapper, "overflow", "hidden");
+    SetStyle(wrapper, "z-index", std::to_string(built.rank));
+    Append(wrapper, element);
+    PlaceElement(element, box.left - clip.left, box.top - clip.top, box.width, box.height);
+    built.wrappers.insert_or_assign(key, wrapper);
+  } else {
+    PlaceElement(element, box.left, box.top, box.width, box.height);
+  }
+  built.windowed.push_back(key);
+  std::vector<std::string> inner = in.chain;
+  inner.push_back(key);
+  if (!in.chain.empty())
+    built.containers.push_back(inner);
 
-  const FormDescription& description_;
-  BuiltForm& built_;
-};
+  if (std::holds_alternative<FrameControl>(control)) {
+    const std::optional<Box> frameClip = in.clip ? Intersection(*in.clip, box) : box;
+    built.building[key] = {element, box, frameClip, inner};
+  } else if (const auto* picture = std::get_if<PictureBoxControl>(&control)) {
+    const int inset = picture->border ? kBevelWidth : 0;
+    const Box area{box.left + inset, box.top + inset, box.width - 2 * inset,
+                   box.height - 2 * inset};
+    const std::optional<Box> areaClip = in.clip ? Intersection(*in.clip, area) : area;
+    built.building[key] = {built.pictureBoxes.at(key)->drawingArea(), area, areaClip, inner};
+  }
+}
 
-// The controls of the tab order take the focus in its order, before anything else on the page;
-// every other control is left out of it.
-void SetTabOrder(const FormDescription& description, BuiltForm& built) {
+// The controls of the tab order take the focus in its order, which is their order in the page
+// (no positive tabindex); every other control is left out of it.
+void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
+  std::vector<std::string> placed;
+  auto append = [&](const std::string& key) {
+    if (Has(placed, key))
+      return;
+    placed.push_back(key);
+    auto wrapper = built.wrappers.find(key);
+    Append(built.form, wrapper != built.wrappers.end() ? wrapper->second : built.elements.at(key));
+  };
+  for (const ControlId& id : order)
+    append(id.toString());
+  for (const std::string& key : built.windowed)
+    append(key);
   for (auto& [name, element] : built.elements) {
     const std::string tag = element["tagName"].as<std::string>();
     if (tag == "INPUT" || tag == "BUTTON")
       element.set("tabIndex", -1);
   }
-  int position = 1;
-  for (const ControlId& id : description.tabOrder)
-    built.elements.at(id.toString()).set("tabIndex", position++);
+  for (const ControlId& id : order)
+    built.elements.at(id.toString()).set("tabIndex", 0);
+  FitPrintedPage(built.width, built.height);
+  built.building.clear();
+  built.wrappers.clear();
 }
 
-}  // namespace
+void SetShown(BuiltForm& built, const ControlId& control, bool visible) {
+  const std::string key = control.toString();
+  std::erase(built.hidden, key);
+  if (!visible)
+    built.hidden.push_back(key);
+  SetStyle(built.elements.at(key), "display", Shown(built, key) ? "" : "none");
+  // The windowed controls inside it stand beside it in the page: they follow it.
+  for (const std::vector<std::string>& chain : built.containers) {
+    if (std::find(chain.begin(), chain.end() - 1, key) != chain.end() - 1)
+      SetStyle(built.elements.at(chain.back()), "display",
+               Shown(built, chain.back()) ? "" : "none");
+  }
+}
 
-BuiltForm BuildForm(const FormDescription& description) {
-  BuiltForm built;
-  built.form = CreateElement("div");
-  built.form.set("id", std::string("Form1"));
-  SetAttribute(built.form, "class", "lesson-form");
-  SetAttribute(built.form, "role", "main");
-  const std::string& name = !description.window.accessibleName.empty()
-                                ? description.window.accessibleName
-                                : description.window.caption;
-  if (!name.empty())
-    SetAttribute(built.form, "aria-label", name);
-  SetStyle(built.form, "width", Px(PixelsFromTwips(description.window.clientWidth)));
-  SetStyle(built.form, "height", Px(PixelsFromTwips(description.window.clientHeight)));
-  SetStyle(built.form, "background-color", CssColour(description.window.backColour));
-  Builder(description, built).buildChildren(ControlId{}, built.form);
-  SetTabOrder(description, built);
-  return built;
+void FocusFirstControl(const BuiltForm& built, const ControlId& control) {
+  val first = built.elements.at(control.toString());
+  val window = val::global("window");
+  if (window["top"].strictlyEquals(window["self"])) {
+    FocusInPlace(first);
+    return;
+  }
+  // In a frame the embedding page keeps its focus, and its place, until the pupil clicks into
+  // the lesson: a click that leaves no control focused gives the focus to the first one.
+  Listen(Document(), "click", [first](val) {
+    val document = Document();
+    val active = document["activeElement"];
+    if (active.isNull() || active.isUndefined() || active.strictlyEquals(document["body"]) ||
+        active.strictlyEquals(document["documentElement"])) {
+      FocusInPlace(first);
+    }
+  });
 }
 
 }  // namespace frame::web

@@ -21,7 +21,10 @@ void EndLesson() {
   again.set("type", std::string("button"));
   SetText(again, "Начать снова");
   Listen(again, "click", [](val) { val::global("location").call<void>("reload"); });
-  again.call<void>("focus");
+  // Without scrolling: in a frame, focus() would scroll the embedding page to the button.
+  val options = val::object();
+  options.set("preventScroll", true);
+  again.call<void>("focus", options);
 }
 
 }  // namespace frame::web

@@ -8,9 +8,9 @@
 
 namespace frame {
 
-// What a handler can do with its loaded form. Each platform implements it over its own controls
-// (Qt's widgets, the page's elements); tests use a fake so that commands run without a display.
-// Sizes and places are twips, single precision.
+// What a handler can do with its loaded form. A FormSession gives it to the handlers, checking
+// each call and handing it to its platform (Qt's widgets, the page's elements, or the
+// display-less fake of the tests). Sizes and places are twips, single precision.
 class Form {
  public:
   virtual ~Form() = default;

@@ -19,7 +19,7 @@ struct HandlerOutcome {
 };
 
 // Runs one handler (nothing for an empty one) on the form, catching whatever it throws. What it
-// did before a failure stays done; telling the pupil is the platform's part.
+// did before a failure stays done; what is told to the pupil, and when, is FormSession's part.
 HandlerOutcome RunHandler(const Handler& handler, Form& form);
 
 }  // namespace frame

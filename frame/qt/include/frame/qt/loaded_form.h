@@ -14,9 +14,11 @@ class QWidget;
 
 namespace frame::qt {
 
-// The form built from its description. Construction builds every widget and raises the Load event;
-// the window is shown by show(). Needs a QApplication. A failure in Load or in a Click handler is
-// handed to the presenter; the steps before it keep their effects and the window goes on working.
+// The form built from its description and run by a frame::FormSession on the Qt platform
+// (WidgetForm): construction builds every widget and raises the Load event; the window is shown by
+// show(). Needs a QApplication. A failure in Load or in a Click handler is handed to the
+// presenter, unless the handler unloaded the form; the steps before it keep their effects and the
+// window goes on working. Once the form is unloaded no click runs.
 // Throws std::invalid_argument, naming every fault, for a description with DescriptionProblems.
 // The window's decoration is drawn by whom decoration says: the platform's choice
 // (PrepareWindowPlatform).
@@ -55,7 +57,8 @@ class LoadedForm {
 
   // True once the form has been unloaded (Exit, or the title bar's close button).
   bool unloaded() const;
-  // Called once when the form is unloaded.
+  // Called once when the program is to end: the form unloaded, and no handler running any more
+  // (after the handler of Exit, at once for the close button).
   void onUnload(std::function<void()> callback);
 
  private:
