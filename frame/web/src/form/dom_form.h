@@ -35,7 +35,8 @@ class DomForm : public FormPlatform {
   // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
-  // Draws each picture box whose drawing changed, at the device pixels of the form's scale.
+  // Puts the accessible descriptions set into the page, and has each picture box whose drawing
+  // changed drawn, at the device pixels of the form's scale, before the browser's next frame.
   void repaint() override;
   // The failure dialog (failure_dialog.h).
   void presentFailure(const NumericFailure& failure) override;
