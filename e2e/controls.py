@@ -27,8 +27,8 @@ class NoTable(RuntimeError):
 @functools.cache
 def table():
     """{program: [fields of each control, the form first]}: each line's fields as a dict, with
-    its name as "id", its container's as "container" ("Form1" for the client area), numbers as
-    ints."""
+    its name as "id", its container's as "container" (the form's name, "Form1", for the client
+    area), numbers as ints."""
     path = os.environ.get("LESSON_CONTROL_PLACES")
     if not path or not os.path.isfile(path):
         raise NoTable(f"LESSON_CONTROL_PLACES={path!r} names no table of the controls' places "
@@ -37,7 +37,9 @@ def table():
     with open(path) as lines:
         for line in lines:
             program, control, *fields = line.rstrip("\r\n").split("\t")
-            entry = {"id": control, "container": "Form1"}
+            # The form's own line comes first: what it holds is placed in its client area.
+            form = found[program][0]["id"] if program in found else ""
+            entry = {"id": control, "container": form}
             for field in fields:
                 name, value = field.split("=", 1)
                 entry[name] = int(value) if value.lstrip("-").isdigit() else value
@@ -151,5 +153,6 @@ def rectangle(program, control):
 
 def client_size(program):
     """The form's client area as laid out: (width, height) in pixels."""
-    _, _, width, height = _place(program, "Form1")
+    form, _, _ = described(program)
+    _, _, width, height = _place(program, form["id"])
     return (width // TWIPS_PER_PIXEL, height // TWIPS_PER_PIXEL)

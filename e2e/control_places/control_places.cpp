@@ -4,11 +4,12 @@
 //   uptoss <tab> Form1 <tab> kind=form <tab> width=14910 <tab> height=10230
 //   uptoss <tab> Text4 <tab> kind=text box <tab> container=Frame1(0) <tab> tab=3 <tab> left=2760
 //   ...
-// The form's line comes first, with its client area's size. Places are in twips from the
-// container's corner: the client area's, a frame's outer edge, the inside of a picture box's
-// border (border=1 where it has one). A line gives its ends (x1, y1, x2, y2) and its pen width in
-// pixels (pen), an image its corner and its picture's size in pixels (pictureWidth,
-// pictureHeight). tab is the control's place in the tab order, for those that take the focus.
+// The form's line comes first, named as its description names it, with its client area's size.
+// Places are in twips from the container's corner: the client area's, a frame's outer edge, the
+// inside of a picture box's border (border=1 where it has one). A line gives its ends (x1, y1, x2,
+// y2) and its pen width in pixels (pen), an image its corner and its picture's size in pixels
+// (pictureWidth, pictureHeight). tab is the control's place in the tab order, for those that take
+// the focus.
 //
 //   control_places OUTPUT.tsv
 #include <cstddef>
@@ -62,7 +63,7 @@ struct Fields {
 };
 
 bool Write(std::FILE* out, const char* program, const frame::FormDescription& description) {
-  if (std::fprintf(out, "%s\tForm1\tkind=form%s%s\n", program,
+  if (std::fprintf(out, "%s\t%s\tkind=form%s%s\n", program, description.window.name.c_str(),
                    Field("width", description.window.clientWidth).c_str(),
                    Field("height", description.window.clientHeight).c_str()) < 0)
     return false;

@@ -5,14 +5,11 @@
 #include <stdexcept>
 #include <variant>
 
+#include "frame/core/control_layout.h"
+
 namespace frame {
 
 namespace {
-
-bool IsContainer(const Control& control) {
-  return std::holds_alternative<FrameControl>(control) ||
-         std::holds_alternative<PictureBoxControl>(control);
-}
 
 bool TakesFocus(const Control& control) {
   return IsWindowed(control) && !std::holds_alternative<FrameControl>(control);
@@ -38,7 +35,7 @@ std::vector<std::string> DescriptionProblems(const FormDescription& description)
       problems.push_back(name + " is in " + container.toString() +
                          ", which is no frame or picture box listed before it");
     }
-    if (IsContainer(control))
+    if (HoldsControls(control))
       containers.insert(name);
   }
 

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "frame/core/control_layout.h"
 #include "frame/core/description_check.h"
 #include "frame/core/stacking_order.h"
 
@@ -20,8 +21,7 @@ void MakeChildren(const FormDescription& description, const ControlId& container
   const std::vector<const Control*> topDown = StackingOrder(description, container);
   for (auto it = topDown.rbegin(); it != topDown.rend(); ++it) {
     platform.makeControl(**it);
-    if (std::holds_alternative<FrameControl>(**it) ||
-        std::holds_alternative<PictureBoxControl>(**it))
+    if (HoldsControls(**it))
       MakeChildren(description, IdOf(**it), platform);
   }
 }

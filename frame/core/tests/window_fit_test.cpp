@@ -84,5 +84,72 @@ TEST_P(PlaceInWorkAreaTest, FollowsTheRuleInsideTheArea) {
 INSTANTIATE_TEST_SUITE_P(Areas, PlaceInWorkAreaTest, testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ClientCase {
+  const char* name;
+  double widthTwips, heightTwips;
+  double scale;
+  PixelSize pixels;
+  friend void PrintTo(const ClientCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const ClientCase kClients[] = {
+    // Whole pixels as laid out; at other scales unrounded, so that a fit is not spoilt by rounding.
+    {"uptoss_14910x10230_at_1", 14910, 10230, 1, {994, 682}},
+    {"sidetoss_14400x8670_at_1", 14400, 8670, 1, {960, 578}},
+    {"uptoss_at_half", 14910, 10230, 0.5, {497, 341}},
+    {"uptoss_at_579_of_682", 14910, 10230, 579.0 / 682, {843.8797653958944, 579}},
+    {"20x7_twips_at_1", 20, 7, 1, {20.0 / 15, 7.0 / 15}},
+};
+
+class ClientPixelsTest : public testing::TestWithParam<ClientCase> {};
+
+TEST_P(ClientPixelsTest, AreTheTwipsAtTheScale) {
+  const ClientCase& c = GetParam();
+  const PixelSize pixels = ClientPixels(c.widthTwips, c.heightTwips, c.scale);
+  EXPECT_EQ(pixels.width, c.pixels.width);
+  EXPECT_EQ(pixels.height, c.pixels.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClientPixelsTest, testing::ValuesIn(kClients),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PageCase {
+  const char* name;
+  PixelSize form, viewport;
+  double scale;
+  friend void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const PageCase kPages[] = {
+    // Fits: never enlarged.
+    {"uptoss_994x682_in_1280x1024", {994, 682}, {1280, 1024}, 1},
+    {"uptoss_in_exactly_994x682", {994, 682}, {994, 682}, 1},
+    // Too small a viewport: the axis that needs the most shrinking decides, cut to millionths.
+    {"uptoss_in_844x390", {994, 682}, {844, 390}, 0.571847},
+    {"uptoss_in_800x1000", {994, 682}, {800, 1000}, 0.804828},
+    {"uptoss_in_667x375", {994, 682}, {667, 375}, 0.549853},
+    {"sidetoss_960x578_in_390x844", {960, 578}, {390, 844}, 0.40625},
+    {"uptoss_in_1x1", {994, 682}, {1, 1}, 0.001006},
+    // Nothing to go by: as laid out.
+    {"viewport_of_no_width", {994, 682}, {0, 390}, 1},
+    {"viewport_of_no_height", {994, 682}, {844, 0}, 1},
+    {"form_of_no_size", {0, 0}, {844, 390}, 1},
+};
+
+class PageFittingScaleTest : public testing::TestWithParam<PageCase> {};
+
+TEST_P(PageFittingScaleTest, IsTheLargestThatFitsInMillionths) {
+  const PageCase& c = GetParam();
+  const double scale = PageFittingScale(c.form, c.viewport);
+  EXPECT_EQ(scale, c.scale);
+  if (scale < 1) {
+    EXPECT_LE(c.form.width * scale, c.viewport.width);
+    EXPECT_LE(c.form.height * scale, c.viewport.height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewports, PageFittingScaleTest, testing::ValuesIn(kPages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace frame

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
-#include <algorithm>
-#include <cstdlib>
 
 #include "look/qt_conversions.h"
 #include "look/twips.h"
@@ -71,62 +69,45 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 }
 
 ShapeWidget::ShapeWidget(const ShapeControl& shape, double scale, QWidget* parent)
-    : QWidget(parent), shape_(shape), borderWidth_(StrokePixels(shape.borderWidth, scale)) {
+    : QWidget(parent), shape_(shape) {
   MakePainted(this, shape.id);
-  setGeometry(PixelRect(shape.place, scale));
+  const ShapeLayout layout = LayOutShape(shape, scale);
+  outline_ = layout.outline;
+  setGeometry(ToQRect(layout.box));
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (shape_.opaque)
     painter.fillRect(rect(), ToQColor(shape_.fillColour));
-  if (shape_.outlined && shape_.borderWidth > 0) {
+  if (outline_ > 0) {
     const QColor colour = ToQColor(shape_.borderColour);
-    const int w = std::min({borderWidth_, width(), height()});
-    painter.fillRect(0, 0, width(), w, colour);
-    painter.fillRect(0, height() - w, width(), w, colour);
-    painter.fillRect(0, 0, w, height(), colour);
-    painter.fillRect(width() - w, 0, w, height(), colour);
+    for (const PixelBox& side : OutlineSides(width(), height(), outline_))
+      painter.fillRect(ToQRect(side), colour);
   }
 }
 
-// A line from (x1, y1) to (x2, y2) covers the pixels from round(x1 / 15) up to, but not
-// including, round(x2 / 15), the pen's width centred on it: a horizontal line of 240 twips is 16
-// pixels long. The widget is just the pixels drawn when the line is horizontal or vertical.
+// The pixels a line covers are the core's (LayOutLine): the widget is just those pixels when the
+// line is across or down, and holds a slanted line with its pen.
 LineWidget::LineWidget(const LineControl& line, double scale, QWidget* parent)
-    : QWidget(parent),
-      colour_(ToQColor(line.colour)),
-      penWidth_(StrokePixels(std::max(line.width, 1), scale)) {
+    : QWidget(parent), colour_(ToQColor(line.colour)), layout_(LayOutLine(line, scale)) {
   MakePainted(this, line.id);
-  const QPoint a(PixelsFromTwips(line.x1, scale), PixelsFromTwips(line.y1, scale));
-  const QPoint b(PixelsFromTwips(line.x2, scale), PixelsFromTwips(line.y2, scale));
-  const int before = (penWidth_ - 1) / 2;
-  const int left = std::min(a.x(), b.x());
-  const int top = std::min(a.y(), b.y());
-  const int length = std::abs(b.x() - a.x());
-  const int height = std::abs(b.y() - a.y());
-  if (height == 0) {
-    setGeometry(left, top - before, length, penWidth_);
-  } else if (length == 0) {
-    setGeometry(left - before, top, penWidth_, height);
-  } else {
-    setGeometry(QRect(left - before, top - before, length + penWidth_, height + penWidth_));
-    from_ = a - pos();
-    to_ = b - pos();
-    slanted_ = true;
-  }
+  setGeometry(ToQRect(layout_.box));
 }
 
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!slanted_) {
+  if (!layout_.slanted()) {
     painter.fillRect(rect(), colour_);
     return;
   }
-  QPen pen(colour_, penWidth_);
+  QPen pen(colour_, layout_.pen);
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
-  painter.drawLine(QPointF(from_) + QPointF(0.5, 0.5), QPointF(to_) + QPointF(0.5, 0.5));
+  // The ends in the widget's coordinates, at the centres of their pixels.
+  const QPointF corner(layout_.box.left - 0.5, layout_.box.top - 0.5);
+  painter.drawLine(QPointF(ToQPoint(layout_.from)) - corner,
+                   QPointF(ToQPoint(layout_.to)) - corner);
 }
 
 ImageWidget::ImageWidget(const ImageControl& image, double scale, QWidget* parent)
@@ -137,19 +118,12 @@ ImageWidget::ImageWidget(const ImageControl& image, double scale, QWidget* paren
       image_.setPixel(x, y, 0xFF000000u | image.picture.at(x, y));
     }
   }
-  if (scale != 1 && !image_.isNull()) {
-    // From edge to edge as the scale puts them, so that the picture ends where its edges lie in
-    // the layout at this scale.
-    const auto extent = [scale](int start, int pixels) {
-      return std::max(
-          1, PixelsFromTwips(start + 15.0 * pixels, scale) - PixelsFromTwips(start, scale));
-    };
-    image_ = image_.scaled(extent(image.left, image.picture.width),
-                           extent(image.top, image.picture.height), Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation);
+  // At another scale than 1 resampled to the pixels the core gives it.
+  const PixelBox box = ImagePixels(image, scale);
+  if (!image_.isNull() && (box.width != image_.width() || box.height != image_.height())) {
+    image_ = image_.scaled(box.width, box.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  setGeometry(PixelsFromTwips(image.left, scale), PixelsFromTwips(image.top, scale), image_.width(),
-              image_.height());
+  setGeometry(box.left, box.top, image_.width(), image_.height());
 }
 
 void ImageWidget::paintEvent(QPaintEvent*) {

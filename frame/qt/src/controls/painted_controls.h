@@ -6,14 +6,15 @@
 #include <QString>
 #include <QWidget>
 
+#include "frame/core/control_layout.h"
 #include "frame/core/form_description.h"
 
 namespace frame::qt {
 
 // The controls a container paints itself: labels, shapes, lines and images. Each is a child
 // widget that lets the mouse through and takes no focus; having no background of its own, it
-// shows what lies beneath wherever it draws nothing. Each is made at the window's scale
-// (look/twips.h): 1 as laid out.
+// shows what lies beneath wherever it draws nothing. Each is made at the window's scale, 1 as laid
+// out, on the pixels frame/core/control_layout.h gives it.
 
 // Text from the top of its box in its font and colour, clipped to the box, broken at blanks
 // when it wraps.
@@ -41,7 +42,7 @@ class ShapeWidget : public QWidget {
 
  private:
   ShapeControl shape_;
-  int borderWidth_;
+  int outline_ = 0;  // pixels
 };
 
 // A straight line of whole pixels.
@@ -54,10 +55,7 @@ class LineWidget : public QWidget {
 
  private:
   QColor colour_;
-  int penWidth_;
-  bool slanted_ = false;
-  QPoint from_;  // of a slanted line, in the widget's coordinates
-  QPoint to_;
+  LineLayout layout_;  // in its container's pixels
 };
 
 // A picture at its natural size; at another scale than 1, resampled smoothly to its size times the

@@ -127,8 +127,7 @@ PictureBoxWidget::PictureBoxWidget(const PictureBoxControl& box, double scale, Q
     : QWidget(parent), border_(box.border), area_(new DrawingArea(box, scale, this)) {
   setObjectName(QString::fromStdString(box.id.toString()));
   setGeometry(PixelRect(box.place, scale));
-  const int inset = border_ ? kSunkenBorderWidth : 0;
-  area_->setGeometry(rect().adjusted(inset, inset, -inset, -inset));
+  area_->setGeometry(ToQRect(DrawingAreaPixels(box, scale)));
   // A click on the drawing or on a control on it goes up to the box, which takes the focus.
 }
 

@@ -14,19 +14,12 @@
 
 namespace frame::qt {
 
-namespace {
-
-// The caption starts this far from the frame's left edge.
-constexpr int kCaptionIndent = 8;
-
-}  // namespace
-
 FrameWidget::FrameWidget(const FrameControl& frame, double scale, QWidget* parent)
     : QWidget(parent),
       caption_(QString::fromStdString(frame.caption)),
       backColour_(ToQColor(frame.backColour)),
       foreColour_(ToQColor(frame.foreColour.value_or(SystemColour::ButtonText))),
-      captionIndent_(StrokePixels(kCaptionIndent, scale)) {
+      captionIndent_(CaptionIndent(scale)) {
   setObjectName(QString::fromStdString(frame.id.toString()));
   setFocusPolicy(Qt::NoFocus);
   setFont(ToQFont(frame.font, scale));
@@ -78,7 +71,7 @@ class TextBoxWidget : public QLineEdit {
  public:
   explicit TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
-    setTextMargins(kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth, kSunkenBorderWidth);
+    setTextMargins(kBevelWidth, kBevelWidth, kBevelWidth, kBevelWidth);
   }
 
  protected:

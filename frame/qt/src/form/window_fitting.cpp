@@ -31,8 +31,8 @@ constexpr PixelSize kWidestDecoration{64, 96};
 bool FitIntoWorkArea(FormWindow& window) {
   const double scale = window.scale();
   // The client area unrounded, so that at the fitting scale its rounded size still fits.
-  const PixelSize client{window.clientWidthTwips() * scale / 15,
-                         window.clientHeightTwips() * scale / 15};
+  const PixelSize client =
+      ClientPixels(window.clientWidthTwips(), window.clientHeightTwips(), scale);
   const WorkArea area = WorkAreaOf(window);
   // A screen of no size yet (a compositor that has not told its outputs) says nothing.
   if (area.width <= 0 || area.height <= 0)

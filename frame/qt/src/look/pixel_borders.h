@@ -35,8 +35,8 @@ void DrawBevel(QPainter& painter, const QRect& rect, const BevelColours& colours
 void DrawButtonBevel(QPainter& painter, const QRect& rect, const QPalette& colours, bool pressed);
 
 // The classic sunken border two pixels wide around rect: shadow then dark shadow at the top and
-// left, light then highlight at the bottom and right. Text boxes and bordered picture boxes.
-constexpr int kSunkenBorderWidth = 2;
+// left, light then highlight at the bottom and right. Text boxes and bordered picture boxes
+// (frame::kBevelWidth).
 void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& colours);
 
 }  // namespace frame::qt

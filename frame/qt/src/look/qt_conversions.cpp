@@ -1,9 +1,7 @@
 #include "look/qt_conversions.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "fonts/installed_family.h"
+#include "frame/core/control_layout.h"
 #include "look/fixed_look.h"
 
 namespace frame::qt {
@@ -16,7 +14,7 @@ QColor ToQColor(Colour colour) {
 
 QFont ScaledFont(QFont font, double scale) {
   if (scale != 1 && font.pixelSize() > 0)
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    font.setPixelSize(StrokePixels(font.pixelSize(), scale));
   return font;
 }
 
@@ -24,7 +22,7 @@ QFont ToQFont(const std::optional<Font>& font, double scale) {
   if (!font)
     return ScaledFont(FixedDefaultFont(), scale);
   QFont result(QString::fromStdString(font->face));
-  result.setPixelSize(std::max(1, static_cast<int>(std::lround(font->points * 96 / 72 * scale))));
+  result.setPixelSize(FontPixels(*font, scale));
   result.setBold(font->bold);
   result.setItalic(font->italic);
   result.setUnderline(font->underline);

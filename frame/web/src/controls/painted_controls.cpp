@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/look.h"
@@ -47,10 +46,11 @@ val MakeLabel(const LabelControl& label) {
 val MakeShape(const ShapeControl& shape) {
   val element = Painted("div", shape.id, "shape");
   SetAttribute(element, "aria-hidden", "true");
-  PlaceElement(element, shape.place);
-  const int width = PixelsFromTwips(shape.place.width);
-  const int height = PixelsFromTwips(shape.place.height);
-  const int border = shape.outlined ? std::max(shape.borderWidth, 0) : 0;
+  const ShapeLayout layout = LayOutShape(shape);
+  PlaceElement(element, layout.box);
+  const int width = layout.box.width;
+  const int height = layout.box.height;
+  const int border = layout.outline;
   if (border > 0)
     SetStyle(element, "border", Px(border) + " solid " + CssColour(shape.borderColour));
   if (shape.opaque) {
@@ -68,27 +68,19 @@ val MakeShape(const ShapeControl& shape) {
 val MakeLine(const LineControl& line) {
   val element = Painted("div", line.id, "line");
   SetAttribute(element, "aria-hidden", "true");
-  const int pen = std::max(line.width, 1);
-  const int before = (pen - 1) / 2;
-  const int ax = PixelsFromTwips(line.x1);
-  const int ay = PixelsFromTwips(line.y1);
-  const int bx = PixelsFromTwips(line.x2);
-  const int by = PixelsFromTwips(line.y2);
-  const int left = std::min(ax, bx);
-  const int top = std::min(ay, by);
-  const int length = std::abs(bx - ax);
-  const int height = std::abs(by - ay);
+  const LineLayout layout = LayOutLine(line);
+  const bool down = layout.from.x == layout.to.x && layout.from.y != layout.to.y;
   // The pen is the element's border (see Fill): its top edge across, its left edge down.
-  SetStyle(element, length == 0 && height != 0 ? "border-left" : "border-top",
-           Px(pen) + " solid " + CssColour(line.colour));
-  if (height == 0) {
-    PlaceElement(element, left, top - before, length, pen);
-  } else if (length == 0) {
-    PlaceElement(element, left - before, top, pen, height);
+  SetStyle(element, down ? "border-left" : "border-top",
+           Px(layout.pen) + " solid " + CssColour(line.colour));
+  if (!layout.slanted()) {
+    PlaceElement(element, layout.box);
   } else {
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    PlaceElement(element, ax, ay - before, static_cast<int>(std::lround(std::hypot(dx, dy))), pen);
+    // The pen's band from the first end, as long as the line, turned about that end.
+    const double dx = layout.to.x - layout.from.x;
+    const double dy = layout.to.y - layout.from.y;
+    PlaceElement(element, layout.from.x, layout.from.y - layout.penBefore,
+                 static_cast<int>(std::lround(std::hypot(dx, dy))), layout.pen);
     SetStyle(element, "transform-origin", "0 50%");
     SetStyle(element, "transform", "rotate(" + Decimal(std::atan2(dy, dx)) + "rad)");
   }
@@ -101,8 +93,7 @@ val MakeImage(const ImageControl& image) {
   const Picture& picture = image.picture;
   element.set("width", picture.width);
   element.set("height", picture.height);
-  PlaceElement(element, PixelsFromTwips(image.left), PixelsFromTwips(image.top), picture.width,
-               picture.height);
+  PlaceElement(element, ImagePixels(image));
   if (picture.width <= 0 || picture.height <= 0)
     return element;
   std::vector<std::uint8_t> rgba;

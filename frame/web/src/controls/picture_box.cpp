@@ -19,19 +19,19 @@ PictureBox::PictureBox(const PictureBoxControl& box)
   if (!box.accessibleName.empty())
     SetAttribute(element_, "aria-label", box.accessibleName);
   PlaceElement(element_, box.place);
-  const int inset = box.border ? kBevelWidth : 0;
   if (box.border) {
     SetStyle(element_, "border-color", BevelBorderColours(kSunken));
     SetStyle(element_, "box-shadow", BevelShadow(kSunken));
     SetAttribute(element_, "class", "picture-box bordered");
   }
-  widthPixels_ = PixelsFromTwips(box.place.width) - 2 * inset;
-  heightPixels_ = PixelsFromTwips(box.place.height) - 2 * inset;
+  const PixelBox drawing = DrawingAreaPixels(box);
+  widthPixels_ = drawing.width;
+  heightPixels_ = drawing.height;
   Append(element_, area_);
   SetAttribute(area_, "class", "drawing-area");
   // Placed inside the element's padding box, which starts inside the outer ring of the border (the
   // CSS border; the inner ring is a shadow inside it).
-  const int offset = box.border ? kBevelWidth - 1 : 0;
+  const int offset = box.border ? drawing.left - 1 : 0;
   PlaceElement(area_, offset, offset, widthPixels_, heightPixels_);
   SetStyle(area_, "background-color", CssColour(box.backColour));
   Append(area_, canvasElement_);

@@ -8,9 +8,6 @@ namespace frame::web {
 
 namespace {
 
-// The caption starts this far from the frame's left edge, as on the desktop.
-constexpr int kCaptionIndent = 8;
-
 // Liberation Serif's ascent and descent, in units of its em (2048): the height of a line of the
 // caption without leading, which the border's top edge halves.
 constexpr double kSerifAscent = 1825.0 / 2048;
@@ -37,22 +34,21 @@ void SetBevel(val element, const Bevel& bevel) {
 
 val MakeFrame(const FrameControl& frame) {
   val element = Element("div", frame.id, "frame");
-  PlaceElement(element, frame.place);
+  const PixelBox box = PlacePixels(frame.place);
+  PlaceElement(element, box);
   SetStyle(element, "background-color", CssColour(frame.backColour));
   SetFont(element, frame.font);
   const int top = frame.caption.empty() ? 0 : CaptionHeight(frame.font) / 2;
-  const int width = PixelsFromTwips(frame.place.width);
-  const int height = PixelsFromTwips(frame.place.height);
   // Etched: a dark rectangle with a light one a pixel to the right and below.
   val border = Append(element, CreateElement("div"));
   SetAttribute(border, "class", "etched");
   SetAttribute(border, "aria-hidden", "true");
-  PlaceElement(border, 0, top, width - 1, height - top - 1);
+  PlaceElement(border, 0, top, box.width - 1, box.height - top - 1);
   if (!frame.caption.empty()) {
     val caption = Append(element, CreateElement("div"));
     SetAttribute(caption, "class", "caption");
     SetAttribute(caption, "aria-hidden", "true");
-    SetStyle(caption, "left", Px(kCaptionIndent));
+    SetStyle(caption, "left", Px(CaptionIndent()));
     SetStyle(caption, "top", "0px");
     SetStyle(caption, "height", Px(CaptionHeight(frame.font)));
     SetStyle(caption, "background-color", CssColour(frame.backColour));

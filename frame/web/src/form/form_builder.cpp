@@ -9,6 +9,7 @@
 
 #include "controls/painted_controls.h"
 #include "controls/windowed_controls.h"
+#include "frame/core/control_layout.h"
 #include "platform/events.h"
 #include "platform/look.h"
 #include "platform/print_fit.h"
@@ -101,7 +102,9 @@ bool Shown(const BuiltForm& built, const std::string& key) {
 
 void MakeForm(BuiltForm& built, const WindowDescription& window) {
   built.form = CreateElement("div");
-  built.form.set("id", std::string("Form1"));
+  // Named as the description names the form, as the desktop names its window.
+  if (!window.name.empty())
+    built.form.set("id", window.name);
   SetAttribute(built.form, "class", "lesson-form");
   SetAttribute(built.form, "role", "main");
   const std::string& name = !window.accessibleName.empty() ? window.accessibleName : window.caption;
@@ -132,9 +135,9 @@ void MakeControl(BuiltForm& built, const Control& control) {
     return;
   }
   const Place& place = PlaceOf(control);
-  const Box box{in.origin.left + PixelsFromTwips(place.left),
-                in.origin.top + PixelsFromTwips(place.top), PixelsFromTwips(place.width),
-                PixelsFromTwips(place.height)};
+  const PixelBox pixels = PlacePixels(place);
+  const Box box{in.origin.left + pixels.left, in.origin.top + pixels.top, pixels.width,
+                pixels.height};
   SetStyle(element, "z-index", std::to_string(++built.rank));
   if (in.clip && !Inside(box, *in.clip)) {
     // Cut to what its containers show, as nesting would: a box of that size around it.
@@ -160,9 +163,8 @@ void MakeControl(BuiltForm& built, const Control& control) {
     const std::optional<Box> frameClip = in.clip ? Intersection(*in.clip, box) : box;
     built.building[key] = {element, box, frameClip, inner};
   } else if (const auto* picture = std::get_if<PictureBoxControl>(&control)) {
-    const int inset = picture->border ? kBevelWidth : 0;
-    const Box area{box.left + inset, box.top + inset, box.width - 2 * inset,
-                   box.height - 2 * inset};
+    const PixelBox inside = DrawingAreaPixels(*picture);
+    const Box area{box.left + inside.left, box.top + inside.top, inside.width, inside.height};
     const std::optional<Box> areaClip = in.clip ? Intersection(*in.clip, area) : area;
     built.building[key] = {built.pictureBoxes.at(key)->drawingArea(), area, areaClip, inner};
   }

@@ -6,10 +6,6 @@
 
 namespace frame::web {
 
-int PixelsFromTwips(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
 void PlaceElement(val element, int left, int top, int width, int height) {
   SetStyle(element, "left", Px(left));
   SetStyle(element, "top", Px(top));
@@ -17,9 +13,12 @@ void PlaceElement(val element, int left, int top, int width, int height) {
   SetStyle(element, "height", Px(height));
 }
 
+void PlaceElement(val element, const PixelBox& box) {
+  PlaceElement(element, box.left, box.top, box.width, box.height);
+}
+
 void PlaceElement(val element, const Place& place) {
-  PlaceElement(element, PixelsFromTwips(place.left), PixelsFromTwips(place.top),
-               PixelsFromTwips(place.width), PixelsFromTwips(place.height));
+  PlaceElement(element, PlacePixels(place));
 }
 
 namespace {
@@ -65,7 +64,7 @@ std::string CssFamily(const std::string& face) {
 }
 
 int FontPixels(const std::optional<Font>& font) {
-  return font ? static_cast<int>(std::lround(font->points * 96 / 72)) : 12;
+  return font ? frame::FontPixels(*font) : 12;
 }
 
 std::string CssFont(const std::optional<Font>& font, double scale) {

@@ -5,16 +5,16 @@
 
 #include "dom.h"
 #include "frame/core/colour.h"
+#include "frame/core/control_layout.h"
 #include "frame/core/form_description.h"
 
 namespace frame::web {
 
-// 15 twips are one CSS pixel; places and sizes are rounded to the nearest pixel, as on the
-// desktop.
-int PixelsFromTwips(double twips);
-
-// The box of a place as absolute CSS pixels inside its container.
+// The box of a place as absolute CSS pixels inside its container: the form is laid out at a scale
+// of 1, kTwipsPerPixel twips to a CSS pixel, by the core's geometry (frame/core/control_layout.h:
+// PixelsFromTwips, PlacePixels, ...), as on the desktop.
 void PlaceElement(val element, const Place& place);
+void PlaceElement(val element, const PixelBox& box);
 void PlaceElement(val element, int left, int top, int width, int height);
 
 // A layout colour as CSS: &H00BBGGRR& as it is, a system colour &H800000xx& from the same fixed
@@ -33,8 +33,8 @@ inline constexpr Colour kShadow{0x80000015u};    // 3-D dark shadow
 // The CSS font-family of a face: "Times New Roman" is the page's own Liberation Serif, embedded
 // under the name "Lesson Serif"; any other face is asked of the browser, then the generic family.
 std::string CssFamily(const std::string& face);
-// The font as described, its size in pixels (points * 96 / 72, rounded); no font means the
-// platform's default font, 12 pixels of the browser's sans-serif.
+// The font as described, its size in pixels (frame::FontPixels); no font means the platform's
+// default font, 12 pixels of the browser's sans-serif.
 void SetFont(val element, const std::optional<Font>& font);
 // The font's pixel size and its CSS shorthand at a scale (for drawing on a canvas).
 int FontPixels(const std::optional<Font>& font);
@@ -51,8 +51,7 @@ struct Bevel {
   Colour innerBottomRight;
 };
 inline constexpr Bevel kSunken{Palette::kDark, Palette::kShadow, Palette::kLight,
-                               Palette::kMidlight};
-inline constexpr int kBevelWidth = 2;
+                               Palette::kMidlight};  // frame::kBevelWidth wide
 std::string BevelBorderColours(const Bevel& bevel);  // for border-color
 std::string BevelShadow(const Bevel& bevel);         // for box-shadow
 

@@ -1,8 +1,8 @@
 #include "page_placement.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
+
+#include "frame/core/window_fit.h"
 
 namespace frame::web {
 
@@ -12,11 +12,9 @@ Viewport CurrentViewport() {
 }
 
 double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
-  if (formWidth <= 0 || formHeight <= 0 || viewport.width <= 0 || viewport.height <= 0)
-    return 1;
-  const double fit = std::min({1.0, viewport.width / formWidth, viewport.height / formHeight});
-  // Cut to the millionths CSS is given, never rounded up past the viewport.
-  return std::floor(fit * 1e6) / 1e6;
+  // The page's own inputs to the core's fit: the form in CSS pixels, the viewport as the whole
+  // work area, no decoration around the form.
+  return PageFittingScale({formWidth, formHeight}, {viewport.width, viewport.height});
 }
 
 void ApplyScale(val form, double scale) {

@@ -12,7 +12,8 @@ struct Viewport {
 Viewport CurrentViewport();
 
 // How much the form is scaled down, evenly, to fit a viewport smaller than itself (a phone in
-// landscape); 1 where it fits. Never scaled up: a pixel stays a pixel on a large screen.
+// landscape); 1 where it fits. Never scaled up: a pixel stays a pixel on a large screen. The
+// core's fit (frame::PageFittingScale) with the form's and the viewport's CSS pixels.
 double FitScale(double formWidth, double formHeight, const Viewport& viewport);
 // Scales the form element by the factor from its top-left corner.
 void ApplyScale(val form, double scale);
