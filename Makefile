@@ -87,8 +87,9 @@ web-test: web-build
 run-web: web
 	/usr/bin/python3 -m webbrowser -t "file://$(abspath $(WEB_BUILD))/dist/uptoss.html"
 
-# Each page's size, first paint, ready form and a click's time, in headless Chromium (from
-# `make bench`, in one interleaved run with the desktop programs' start-up).
+# Each page beside its empty and static peers in headless Chromium at 1x, 4x and 6x CPU
+# throttling: bytes, first paint, ready, a press's handler and its next frame (from `make bench`,
+# in one interleaved run with the desktop programs' start-up).
 bench-web: web
 	/usr/bin/python3 bench/web_bench.py --dist $(WEB_BUILD)/dist $(BENCH_WEB_FLAGS)
 

@@ -1,7 +1,12 @@
 #include "canvas_replay.h"
 
+#include <emscripten/val.h>
+
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "frame/core/canvas_raster.h"
 #include "platform/look.h"
@@ -10,11 +15,23 @@ namespace frame::web {
 
 namespace {
 
+// The drawing goes to the page in one call (listen.js's lessonDraw), a list of steps of five
+// numbers each: a call from the program to the page costs more than the drawing itself.
+enum Step : std::int32_t { kFill = 0, kText = 1, kColour = 2 };
+
 class Painter {
  public:
-  Painter(const ReplayTarget& target)
-      : target_(target), context_(target.canvas.call<val>("getContext", std::string("2d"))) {
-    context_.call<void>("setTransform", 1, 0, 0, 1, 0, 0);
+  Painter(const ReplayTarget& target, ReplayState& state) : target_(target), state_(state) {
+    if (state_.context.isUndefined())
+      state_.context = target.canvas.call<val>("getContext", std::string("2d"));
+    context_ = state_.context;
+    if (state_.fresh) {
+      context_.call<void>("setTransform", 1, 0, 0, 1, 0, 0);
+      context_.set("textBaseline", std::string("alphabetic"));
+      state_.font.clear();
+      state_.colour.clear();
+      state_.fresh = false;
+    }
   }
 
   void operator()(const ClearArea&) {
@@ -36,16 +53,27 @@ class Painter {
     // Its baseline lies the font's ascent, in whole device pixels, below the top of the corner
     // pixel.
     if (!fontSet_) {
-      context_.set("font", CssFont(target_.font, target_.ratio));
-      context_.set("textBaseline", std::string("alphabetic"));
-      context_.set("fillStyle", target_.foreColour);
-      lastColour_ = target_.foreColour;
-      ascent_ = Ascent();
+      std::string font = CssFont(target_.font, target_.ratio);
+      if (font != state_.font) {
+        context_.set("font", font);
+        state_.ascent = Ascent();
+        state_.font = std::move(font);
+      }
       fontSet_ = true;
     }
     setColour(target_.foreColour);
-    context_.call<void>("fillText", text.text, static_cast<double>(text.left),
-                        static_cast<double>(text.top) + ascent_);
+    step(kText, text_(text.text), text.left, text.top + state_.ascent, 0);
+  }
+
+  // Draws the steps.
+  void finish() {
+    if (steps_.empty())
+      return;
+    std::string strings;
+    for (const std::string& text : strings_)
+      strings += text + '\x1f';
+    val::module_property("lessonDraw")(
+        context_, val(emscripten::typed_memory_view(steps_.size(), steps_.data())), strings);
   }
 
  private:
@@ -60,31 +88,47 @@ class Painter {
   }
 
   void setColour(const std::string& colour) {
-    if (colour != lastColour_) {
-      context_.set("fillStyle", colour);
-      lastColour_ = colour;
+    if (colour != state_.colour) {
+      step(kColour, text_(colour), 0, 0, 0);
+      state_.colour = colour;
     }
   }
 
   void fill(const std::string& colour, int left, int top, int width, int height) {
     setColour(colour);
-    context_.call<void>("fillRect", left, top, width, height);
+    step(kFill, left, top, width, height);
+  }
+
+  void step(Step kind, int a, int b, int c, int d) {
+    steps_.insert(steps_.end(), {kind, a, b, c, d});
+  }
+
+  // The text's number in the list of texts (colours and the text drawn).
+  int text_(const std::string& text) {
+    for (std::size_t i = 0; i < strings_.size(); ++i) {
+      if (strings_[i] == text)
+        return static_cast<int>(i);
+    }
+    strings_.push_back(text);
+    return static_cast<int>(strings_.size() - 1);
   }
 
   const ReplayTarget& target_;
-  val context_;
-  std::string lastColour_;
-  bool fontSet_ = false;
-  int ascent_ = 0;
+  ReplayState& state_;
+  val context_ = val::undefined();
+  bool fontSet_ = false;  // the font checked against the state in this replay
+  std::vector<std::int32_t> steps_;
+  std::vector<std::string> strings_;
 };
 
 }  // namespace
 
-void Replay(const ReplayTarget& target, const Canvas& canvas) {
-  Painter painter(target);
+void Replay(const ReplayTarget& target, const Canvas& canvas, ReplayState& state) {
+  Painter painter(target, state);
   const DeviceArea area{target.widthPixels, target.heightPixels, target.ratio, target.ratio};
   for (const DevicePrimitive& primitive : Rasterise(canvas, area))
     std::visit(painter, primitive);
+  painter.finish();
 }
 
 }  // namespace frame::web

@@ -67,26 +67,30 @@ void PictureBox::paint(double ratio) {
     canvasElement_.set("height", target.heightPixels);
     SetStyle(canvasElement_, "width", Px(target.widthPixels / ratio));
     SetStyle(canvasElement_, "height", Px(target.heightPixels / ratio));
+    replay_.reset();
   }
-  Replay(target, canvas_);
+  Replay(target, canvas_, replay_);
   changed_ = false;
   ratio_ = ratio;
 }
 
 void PictureBox::align(double ratio) {
-  SetStyle(canvasElement_, "transform", "none");
+  // The drawing area's place, which the canvas's own transform does not move.
   val rect = area_.call<val>("getBoundingClientRect");
   const double screen = val::global("window")["devicePixelRatio"].as<double>();
   const double left = rect["left"].as<double>() * screen;
   const double top = rect["top"].as<double>() * screen;
   const double dx = std::round(left) - left;
   const double dy = std::round(top) - top;
-  if (std::abs(dx) < 1e-3 && std::abs(dy) < 1e-3)
-    return;
   // In the box's own CSS pixels, which the form's scale may shrink.
   const double perCss = ratio;
-  SetStyle(canvasElement_, "transform",
-           "translate(" + Px(dx / perCss) + ", " + Px(dy / perCss) + ")");
+  const std::string transform = std::abs(dx) < 1e-3 && std::abs(dy) < 1e-3
+                                    ? "none"
+                                    : "translate(" + Px(dx / perCss) + ", " + Px(dy / perCss) + ")";
+  if (transform == transform_)
+    return;
+  SetStyle(canvasElement_, "transform", transform);
+  transform_ = transform;
 }
 
 }  // namespace frame::web

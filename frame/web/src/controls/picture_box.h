@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "canvas_replay.h"
 #include "frame/core/canvas.h"
 #include "frame/core/form_description.h"
 #include "platform/dom.h"
@@ -39,6 +42,8 @@ class PictureBox {
   Canvas canvas_;
   bool changed_ = true;
   double ratio_ = 0;
+  std::string transform_ = "none";  // the canvas's as last set
+  ReplayState replay_;
   int widthPixels_ = 0;  // CSS pixels of the drawing area
   int heightPixels_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -33,6 +34,34 @@ EM_JS(int, WriteOneAndAHalf, (char* out, int size), {
   }
 });
 
+// How the browser's language writes one and a half: the character between the digits; "."
+// where the language says nothing usable.
+std::string SeparatorOfLanguage() {
+  std::array<char, 64> buffer{};
+  const int length = WriteOneAndAHalf(buffer.data(), static_cast<int>(buffer.size()));
+  const std::string written(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+  const auto one = written.find('1');
+  const auto five = written.rfind('5');
+  if (one == std::string::npos || five == std::string::npos || five <= one + 1)
+    return ".";
+  return written.substr(one + 1, five - one - 1);
+}
+
+// Gives the control the description in the list; false where it had it already.
+bool Describe(std::vector<std::pair<std::string, std::string>>& descriptions, std::string id,
+              std::string description) {
+  for (auto& [control, text] : descriptions) {
+    if (control == id) {
+      if (text == description)
+        return false;
+      text = std::move(description);
+      return true;
+    }
+  }
+  descriptions.emplace_back(std::move(id), std::move(description));
+  return true;
+}
+
 }  // namespace
 
 void DomForm::makeWindow(const WindowDescription& window) {
@@ -56,8 +85,12 @@ val DomForm::element(const ControlId& control) const {
 
 val DomForm::textBox(const ControlId& control) const {
   val found = element(control);
+  const std::string id = control.toString();
+  if (std::find(textBoxes_.begin(), textBoxes_.end(), id) != textBoxes_.end())
+    return found;
   if (found["tagName"].as<std::string>() != "INPUT")
-    throw std::invalid_argument(control.toString() + " is no text box");
+    throw std::invalid_argument(id + " is no text box");
+  textBoxes_.push_back(id);
   return found;
 }
 
@@ -68,11 +101,24 @@ std::string DomForm::text(const ControlId& textBox) const {
 void DomForm::setText(const ControlId& textBox, std::string_view text) {
   val box = this->textBox(textBox);
   box.set("value", std::string(text));
-  // The beginning of a text longer than the box shows, as on the desktop.
-  box.set("scrollLeft", 0);
+  // The beginning of a text longer than the box shows, as on the desktop; scrolled there once the
+  // handler is done (showBeginnings), as scrolling now would lay the page out for every box.
+  const std::string id = textBox.toString();
+  if (std::find(written_.begin(), written_.end(), id) == written_.end())
+    written_.push_back(id);
+}
+
+void DomForm::showBeginnings() {
+  for (const std::string& id : written_)
+    built_.elements.at(id).set("scrollLeft", 0);
+  written_.clear();
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
+  // A handler may show its controls on every press: the page is written only where that changes.
+  const auto& hidden = built_.hidden;
+  if ((std::find(hidden.begin(), hidden.end(), control.toString()) == hidden.end()) == visible)
+    return;
   SetShown(built_, control, visible);
 }
 
@@ -84,12 +130,25 @@ Canvas& DomForm::canvas(const ControlId& pictureBox) {
 }
 
 void DomForm::setAccessibleDescription(const ControlId& control, std::string_view description) {
-  auto it = built_.pictureBoxes.find(control.toString());
-  if (it != built_.pictureBoxes.end()) {
-    it->second->setDescription(description);
-    return;
+  // A handler may tell what a drawing shows after each step of it; assistive technology hears the
+  // last when the handler is done (describeControls), so the page is written once a press.
+  std::string id = control.toString();
+  if (built_.pictureBoxes.count(id) == 0)
+    element(control);  // a control that is none is a fault now, not at the end
+  Describe(descriptions_, std::move(id), std::string(description));
+}
+
+void DomForm::describeControls() {
+  for (auto& [id, description] : descriptions_) {
+    if (!Describe(described_, id, description))
+      continue;
+    auto box = built_.pictureBoxes.find(id);
+    if (box != built_.pictureBoxes.end())
+      box->second->setDescription(description);
+    else
+      SetAttribute(built_.elements.at(id), "aria-description", description);
   }
-  SetAttribute(element(control), "aria-description", description);
+  descriptions_.clear();
 }
 
 float DomForm::screenWidth() const {
@@ -114,11 +173,35 @@ void DomForm::move(float left, float top) {
 }
 
 void DomForm::repaint() {
+  describeControls();
+  // The drawings, and what needs the page laid out (where they fall on device pixels, the scroll
+  // of the texts written), wait for the next frame, as a desktop window paints on its next paint
+  // event: the browser lays the page out for that frame anyway, once, however many boxes the
+  // handler wrote, and each canvas is drawn once however often it changed. The drawings go in a
+  // task of their own, which mostly runs before the frame is due; where the frame comes first,
+  // it draws them, so that no frame shows a press's texts without its drawings.
+  if (settling_)
+    return;
+  settling_ = true;
+  draw_.inTask();
+  settle_.beforeNextFrame();
+}
+
+void DomForm::draw() {
   const double ratio = DeviceRatio(scale_);
-  for (auto& [name, box] : built_.pictureBoxes) {
+  for (auto& [name, box] : built_.pictureBoxes)
     box->paint(ratio);
+}
+
+void DomForm::settle() {
+  settling_ = false;
+  if (closed_)
+    return;
+  draw();
+  const double ratio = DeviceRatio(scale_);
+  for (auto& [name, box] : built_.pictureBoxes)
     box->align(ratio);
-  }
+  showBeginnings();
 }
 
 void DomForm::presentFailure(const NumericFailure& failure) {
@@ -131,6 +214,9 @@ void DomForm::presentError(const std::string& message) {
 
 void DomForm::show() {
   SetStyle(built_.form, "visibility", "visible");
+  // The browser's number format takes long to make the first time (its language's data): made
+  // after the form's first frame, so that neither that frame nor the first press waits for it.
+  warm_.beforeNextFrame();
 }
 
 void DomForm::focus(const ControlId& control) {
@@ -138,6 +224,7 @@ void DomForm::focus(const ControlId& control) {
 }
 
 void DomForm::close() {
+  closed_ = true;
   built_.form.call<void>("remove");
 }
 
@@ -146,16 +233,15 @@ void DomForm::end() {
 }
 
 std::string DomForm::decimalSeparator() const {
-  // How the browser's language writes one and a half: the character between the digits; "."
-  // where the language says nothing usable.
-  std::array<char, 64> buffer{};
-  const int length = WriteOneAndAHalf(buffer.data(), static_cast<int>(buffer.size()));
-  const std::string written(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
-  const auto one = written.find('1');
-  const auto five = written.rfind('5');
-  if (one == std::string::npos || five == std::string::npos || five <= one + 1)
-    return ".";
-  return written.substr(one + 1, five - one - 1);
+  // A handler asks for it with every number it writes, and a number format costs more to make
+  // than the rest of a press: made again only when the browser's language has changed.
+  val language = val::global("navigator")["language"];
+  std::string tag = language.isString() ? "=" + language.as<std::string>() : "none";
+  if (tag != separatorTag_) {
+    separator_ = SeparatorOfLanguage();
+    separatorTag_ = std::move(tag);
+  }
+  return separator_;
 }
 
 }  // namespace frame::web

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form_builder.h"
 #include "frame/core/form_platform.h"
+#include "platform/events.h"
 
 namespace frame::web {
 
@@ -33,7 +35,8 @@ class DomForm : public FormPlatform {
   // "." for a language the browser has no numbers for, or one that is no language at all ("C").
   std::string decimalSeparator() const override;
 
-  // Draws each picture box whose drawing changed, at the device pixels of the form's scale.
+  // Puts the accessible descriptions set into the page, and has each picture box whose drawing
+  // changed drawn, at the device pixels of the form's scale, before the browser's next frame.
   void repaint() override;
   // The failure dialog (failure_dialog.h).
   void presentFailure(const NumericFailure& failure) override;
@@ -51,12 +54,39 @@ class DomForm : public FormPlatform {
   double scale() const { return scale_; }
   BuiltForm& built() { return built_; }
 
+  // Puts the accessible descriptions set since the last call into the page.
+  void describeControls();
+
+  // Scrolls every text box written since the last call to the beginning of its text. Needs the
+  // page laid out: called where the browser lays it out anyway, before its next frame.
+  void showBeginnings();
+
  private:
   val element(const ControlId& control) const;
   val textBox(const ControlId& control) const;
+  void draw();
+  // Before the frame after a repaint: the drawings drawn and aligned, the texts at their
+  // beginnings.
+  void settle();
 
   BuiltForm built_;
   double scale_ = 1;
+  mutable std::vector<std::string> textBoxes_;  // the controls textBox found to be text boxes
+  // (id, description): as set since describeControls, and as the page has them
+  std::vector<std::pair<std::string, std::string>> descriptions_;
+  std::vector<std::pair<std::string, std::string>> described_;
+  std::vector<std::string> written_;  // the text boxes setText wrote, by id
+  mutable std::string separatorTag_;  // the language decimalSeparator last read, "" before
+  mutable std::string separator_;
+  bool settling_ = false;  // a frame asked for by repaint, not come yet
+  bool closed_ = false;
+  Later draw_{[this](val) {
+    if (!closed_)
+      draw();
+  }};
+  Later settle_{[this](val) { settle(); }};
+  Later warm_{[this](val) { warmed_.inTask(); }};
+  Later warmed_{[this](val) { decimalSeparator(); }};
 };
 
 }  // namespace frame::web

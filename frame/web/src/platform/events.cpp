@@ -23,13 +23,27 @@ void Dispatch(int token, val event) {
     callbacks[static_cast<std::size_t>(token)](std::move(event));
 }
 
+int Register(EventCallback callback) {
+  auto& callbacks = Callbacks();
+  callbacks.push_back(std::move(callback));
+  return static_cast<int>(callbacks.size() - 1);
+}
+
 }  // namespace
 
 void Listen(val target, std::string_view type, EventCallback callback) {
-  auto& callbacks = Callbacks();
-  callbacks.push_back(std::move(callback));
   val::module_property("lessonListen")(target, val(std::string(type)),
-                                       static_cast<int>(callbacks.size() - 1));
+                                       Register(std::move(callback)));
+}
+
+Later::Later(EventCallback callback) : token_(Register(std::move(callback))) {}
+
+void Later::beforeNextFrame() const {
+  val::module_property("lessonFrame")(token_);
+}
+
+void Later::inTask() const {
+  val::module_property("lessonTask")(token_);
 }
 
 }  // namespace frame::web

@@ -12,4 +12,17 @@ namespace frame::web {
 using EventCallback = std::function<void(val event)>;
 void Listen(val target, std::string_view type, EventCallback callback);
 
+// A callback the program asks for again and again: before the browser's next frame (its
+// animation frame callbacks, where it lays the page out anyway) or in a task of its own after
+// what runs now. Each request calls it once; it lives for the life of the page.
+class Later {
+ public:
+  explicit Later(EventCallback callback);
+  void beforeNextFrame() const;
+  void inTask() const;
+
+ private:
+  int token_;
+};
+
 }  // namespace frame::web
