@@ -18,6 +18,10 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 READY_WAIT = 20  # seconds for a page to show its form, on a busy machine
+# The page's state ("form" once shown, "needs" when it cannot start); "" while a navigation has
+# not yet made the new document's root element, which a reload passes through.
+READY_STATE = ("const root = document.documentElement;"
+               " return (root && root.dataset.ready) || ''")
 
 
 class PageFailed(RuntimeError):
@@ -73,7 +77,7 @@ class Browser:
     def wait_ready(self, state="form"):
         deadline = time.monotonic() + READY_WAIT
         while time.monotonic() < deadline:
-            if self.js("return document.documentElement.dataset.ready || ''") == state:
+            if self.js(READY_STATE) == state:
                 return
             time.sleep(0.02)
         raise PageFailed(f"the page did not show its {state} within {READY_WAIT} s; console: "

@@ -32,6 +32,7 @@ import tempfile
 import threading
 import time
 
+from chromium import READY_STATE
 from PIL import Image as PilImage
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -76,7 +77,7 @@ class Browser:
     def wait_ready(self, state="form"):
         deadline = time.monotonic() + READY_WAIT
         while time.monotonic() < deadline:
-            if self.js("return document.documentElement.dataset.ready || ''") == state:
+            if self.js(READY_STATE) == state:
                 return
             time.sleep(0.02)
         raise PageFailed(f"the page did not show its {state} within {READY_WAIT} s; console: "

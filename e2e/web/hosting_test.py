@@ -32,7 +32,7 @@ import traceback
 
 import arguments
 from checks import Checks
-from chromium import Browser, PageFailed
+from chromium import READY_STATE, Browser, PageFailed
 from controls import described
 from PIL import Image as PilImage
 from selenium.webdriver.common.keys import Keys
@@ -139,7 +139,7 @@ def wait(browser, script, what, seconds=READY_WAIT):
 
 
 def wait_ready(browser, state="form"):
-    wait(browser, f"return document.documentElement.dataset.ready === '{state}'",
+    wait(browser, f"const state = (() => {{ {READY_STATE} }})(); return state === '{state}'",
          f"the page showed no {state}")
 
 
