@@ -61,8 +61,8 @@ def main():
     tests = registered(args.ctest, args.build)
     problems = []
     count = 0
-    for spec in args.script:
-        script, launcher, pythonpath = spec.split("=", 2)
+    for given in args.script:
+        script, launcher, pythonpath = given.split("=", 2)
         script = os.path.realpath(script)
         parts = listed(script, launcher, pythonpath)
         runs = tests.get((script, launcher), {})

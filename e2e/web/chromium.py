@@ -28,6 +28,18 @@ class PageFailed(RuntimeError):
     pass
 
 
+def wait_for_state(page, state, failed):
+    """Waits until the page (anything with js and console) shows state; raises failed, naming
+    the state and the console, after READY_WAIT seconds."""
+    deadline = time.monotonic() + READY_WAIT
+    while time.monotonic() < deadline:
+        if page.js(READY_STATE) == state:
+            return
+        time.sleep(0.02)
+    raise failed(f"the page did not show its {state} within {READY_WAIT} s; console: "
+                 f"{page.console()}")
+
+
 class Browser:
     def __init__(self, lang="en-US", width=1280, height=1024, ratio=1, mobile=False, flags=()):
         self.profile = tempfile.mkdtemp(prefix="lesson-chromium-")
@@ -75,13 +87,7 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self, state="form"):
-        deadline = time.monotonic() + READY_WAIT
-        while time.monotonic() < deadline:
-            if self.js(READY_STATE) == state:
-                return
-            time.sleep(0.02)
-        raise PageFailed(f"the page did not show its {state} within {READY_WAIT} s; console: "
-                         f"{self.console()}")
+        wait_for_state(self, state, PageFailed)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)

@@ -32,12 +32,11 @@ import tempfile
 import threading
 import time
 
-from chromium import READY_STATE
+from chromium import wait_for_state
 from PIL import Image as PilImage
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ENGINES = ("chromium", "firefox", "webkit")
-READY_WAIT = 20  # seconds for a page to show its form, on a busy machine
 FIREFOX = "/usr/bin/firefox-esr"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -75,13 +74,7 @@ class Browser:
         self.wait_ready()
 
     def wait_ready(self, state="form"):
-        deadline = time.monotonic() + READY_WAIT
-        while time.monotonic() < deadline:
-            if self.js(READY_STATE) == state:
-                return
-            time.sleep(0.02)
-        raise PageFailed(f"the page did not show its {state} within {READY_WAIT} s; console: "
-                         f"{self.console()}")
+        wait_for_state(self, state, PageFailed)
 
     def get(self, url):
         raise NotImplementedError
