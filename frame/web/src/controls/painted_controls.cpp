@@ -1,7 +1,5 @@
 #include "painted_controls.h"
 
-#include <emscripten/val.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,23 +11,23 @@ namespace frame::web {
 
 namespace {
 
-val Painted(std::string_view tag, const ControlId& id, std::string_view kind) {
-  val element = CreateElement(tag);
-  element.set("id", id.toString());
+Handle Painted(std::string_view tag, const ControlId& id, std::string_view kind) {
+  Handle element = CreateElement(tag);
+  Set(element, "id", id.toString());
   SetAttribute(element, "class", kind);
   return element;
 }
 
 // Fills an element's whole box with a colour. Drawn as its top border, not its background: a
 // page printed without background graphics still shows it.
-void Fill(val element, int height, Colour colour) {
+void Fill(const Handle& element, int height, Colour colour) {
   SetStyle(element, "border-top", Px(height) + " solid " + CssColour(colour));
 }
 
 }  // namespace
 
-val MakeLabel(const LabelControl& label) {
-  val element = Painted("div", label.id, label.wordWrap ? "label wrapped" : "label");
+Handle MakeLabel(const LabelControl& label) {
+  Handle element = Painted("div", label.id, label.wordWrap ? "label wrapped" : "label");
   // As on the desktop, a screen reader hears the controls by their accessible names, not the
   // pieces of captions that labels compose (a subscript "0", a fraction's "mV" and "2").
   SetAttribute(element, "aria-hidden", "true");
@@ -43,8 +41,8 @@ val MakeLabel(const LabelControl& label) {
   return element;
 }
 
-val MakeShape(const ShapeControl& shape) {
-  val element = Painted("div", shape.id, "shape");
+Handle MakeShape(const ShapeControl& shape) {
+  Handle element = Painted("div", shape.id, "shape");
   SetAttribute(element, "aria-hidden", "true");
   const ShapeLayout layout = LayOutShape(shape);
   PlaceElement(element, layout.box);
@@ -57,7 +55,7 @@ val MakeShape(const ShapeControl& shape) {
     if (border == 0) {
       Fill(element, height, shape.fillColour);
     } else {
-      val inside = Append(element, CreateElement("div"));
+      Handle inside = Append(element, CreateElement("div"));
       PlaceElement(inside, 0, 0, std::max(width - 2 * border, 0), std::max(height - 2 * border, 0));
       Fill(inside, std::max(height - 2 * border, 0), shape.fillColour);
     }
@@ -65,8 +63,8 @@ val MakeShape(const ShapeControl& shape) {
   return element;
 }
 
-val MakeLine(const LineControl& line) {
-  val element = Painted("div", line.id, "line");
+Handle MakeLine(const LineControl& line) {
+  Handle element = Painted("div", line.id, "line");
   SetAttribute(element, "aria-hidden", "true");
   const LineLayout layout = LayOutLine(line);
   const bool down = layout.from.x == layout.to.x && layout.from.y != layout.to.y;
@@ -87,12 +85,12 @@ val MakeLine(const LineControl& line) {
   return element;
 }
 
-val MakeImage(const ImageControl& image) {
-  val element = Painted("canvas", image.id, "image");
+Handle MakeImage(const ImageControl& image) {
+  Handle element = Painted("canvas", image.id, "image");
   SetAttribute(element, "aria-hidden", "true");
   const Picture& picture = image.picture;
-  element.set("width", picture.width);
-  element.set("height", picture.height);
+  Set(element, "width", picture.width);
+  Set(element, "height", picture.height);
   PlaceElement(element, ImagePixels(image));
   if (picture.width <= 0 || picture.height <= 0)
     return element;
@@ -104,11 +102,8 @@ val MakeImage(const ImageControl& image) {
     rgba.push_back(static_cast<std::uint8_t>(pixel));
     rgba.push_back(0xFF);
   }
-  // The view into the program's memory is copied into the page's own array at once.
-  val bytes = val::global("Uint8ClampedArray")
-                  .new_(emscripten::typed_memory_view(rgba.size(), rgba.data()));
-  val data = val::global("ImageData").new_(bytes, picture.width, picture.height);
-  element.call<val>("getContext", std::string("2d")).call<void>("putImageData", data, 0, 0);
+  // The page copies the pixels out of the program's memory at once.
+  PutPixels(element, rgba.data(), picture.width, picture.height);
   return element;
 }
 

@@ -10,13 +10,13 @@ namespace frame::web {
 
 // A label: its caption in its font and colour, aligned, broken at blanks where it wraps, every
 // blank kept as typed (captions compose subscripts from runs of spaces); clipped to its box.
-val MakeLabel(const LabelControl& label);
+Handle MakeLabel(const LabelControl& label);
 // A rectangle, filled and outlined as described.
-val MakeShape(const ShapeControl& shape);
+Handle MakeShape(const ShapeControl& shape);
 // A line: a horizontal or vertical one covers the pixels from round(x1 / 15) up to, not
 // including, round(x2 / 15), as on the desktop; a slanted one is a box of the pen's width turned.
-val MakeLine(const LineControl& line);
+Handle MakeLine(const LineControl& line);
 // An image: a canvas of the picture's natural size holding the picture's pixels.
-val MakeImage(const ImageControl& image);
+Handle MakeImage(const ImageControl& image);
 
 }  // namespace frame::web

@@ -13,7 +13,7 @@ PictureBox::PictureBox(const PictureBoxControl& box)
       element_(CreateElement("div")),
       area_(CreateElement("div")),
       canvasElement_(CreateElement("canvas")) {
-  element_.set("id", box.id.toString());
+  Set(element_, "id", box.id.toString());
   SetAttribute(element_, "class", "picture-box");
   SetAttribute(element_, "role", "img");
   if (!box.accessibleName.empty())
@@ -42,7 +42,7 @@ PictureBox::PictureBox(const PictureBoxControl& box)
 
 void PictureBox::setDescription(std::string_view description) {
   if (description.empty()) {
-    element_.call<void>("removeAttribute", std::string("aria-description"));
+    Call(element_, "removeAttribute", "aria-description");
   } else {
     SetAttribute(element_, "aria-description", description);
   }
@@ -63,8 +63,8 @@ void PictureBox::paint(double ratio) {
   if (ratio != ratio_) {
     // Setting the size clears the canvas, so only when it changes. Shown at exactly its pixels:
     // the drawing area clips the fraction of a CSS pixel that rounding adds.
-    canvasElement_.set("width", target.widthPixels);
-    canvasElement_.set("height", target.heightPixels);
+    Set(canvasElement_, "width", target.widthPixels);
+    Set(canvasElement_, "height", target.heightPixels);
     SetStyle(canvasElement_, "width", Px(target.widthPixels / ratio));
     SetStyle(canvasElement_, "height", Px(target.heightPixels / ratio));
     replay_.reset();
@@ -76,10 +76,10 @@ void PictureBox::paint(double ratio) {
 
 void PictureBox::align(double ratio) {
   // The drawing area's place, which the canvas's own transform does not move.
-  val rect = area_.call<val>("getBoundingClientRect");
-  const double screen = val::global("window")["devicePixelRatio"].as<double>();
-  const double left = rect["left"].as<double>() * screen;
-  const double top = rect["top"].as<double>() * screen;
+  const Handle rect = Call(area_, "getBoundingClientRect");
+  const double screen = Number(Window(), "devicePixelRatio");
+  const double left = Number(rect, "left") * screen;
+  const double top = Number(rect, "top") * screen;
   const double dx = std::round(left) - left;
   const double dy = std::round(top) - top;
   // In the box's own CSS pixels, which the form's scale may shrink.

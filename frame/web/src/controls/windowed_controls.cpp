@@ -18,34 +18,34 @@ int CaptionHeight(const std::optional<Font>& font) {
   return static_cast<int>(std::ceil(pixels * kSerifAscent) + std::ceil(pixels * kSerifDescent));
 }
 
-val Element(std::string_view tag, const ControlId& id, std::string_view kind) {
-  val element = CreateElement(tag);
-  element.set("id", id.toString());
+Handle Element(std::string_view tag, const ControlId& id, std::string_view kind) {
+  Handle element = CreateElement(tag);
+  Set(element, "id", id.toString());
   SetAttribute(element, "class", kind);
   return element;
 }
 
-void SetBevel(val element, const Bevel& bevel) {
+void SetBevel(const Handle& element, const Bevel& bevel) {
   SetStyle(element, "border-color", BevelBorderColours(bevel));
   SetStyle(element, "box-shadow", BevelShadow(bevel));
 }
 
 }  // namespace
 
-val MakeFrame(const FrameControl& frame) {
-  val element = Element("div", frame.id, "frame");
+Handle MakeFrame(const FrameControl& frame) {
+  Handle element = Element("div", frame.id, "frame");
   const PixelBox box = PlacePixels(frame.place);
   PlaceElement(element, box);
   SetStyle(element, "background-color", CssColour(frame.backColour));
   SetFont(element, frame.font);
   const int top = frame.caption.empty() ? 0 : CaptionHeight(frame.font) / 2;
   // Etched: a dark rectangle with a light one a pixel to the right and below.
-  val border = Append(element, CreateElement("div"));
+  Handle border = Append(element, CreateElement("div"));
   SetAttribute(border, "class", "etched");
   SetAttribute(border, "aria-hidden", "true");
   PlaceElement(border, 0, top, box.width - 1, box.height - top - 1);
   if (!frame.caption.empty()) {
-    val caption = Append(element, CreateElement("div"));
+    Handle caption = Append(element, CreateElement("div"));
     SetAttribute(caption, "class", "caption");
     SetAttribute(caption, "aria-hidden", "true");
     SetStyle(caption, "left", Px(CaptionIndent()));
@@ -61,9 +61,9 @@ val MakeFrame(const FrameControl& frame) {
   return element;
 }
 
-val MakeTextBox(const TextBoxControl& textBox) {
-  val element = Element("input", textBox.id, "text-box");
-  element.set("type", std::string("text"));
+Handle MakeTextBox(const TextBoxControl& textBox) {
+  Handle element = Element("input", textBox.id, "text-box");
+  Set(element, "type", "text");
   SetAttribute(element, "inputmode", "text");
   SetAttribute(element, "autocomplete", "off");
   SetAttribute(element, "autocapitalize", "off");
@@ -78,20 +78,20 @@ val MakeTextBox(const TextBoxControl& textBox) {
   SetStyle(element, "background-color", CssColour(SystemColour::WindowBackground));
   SetStyle(element, "text-align", CssAlignment(textBox.alignment));
   SetBevel(element, kSunken);
-  element.set("value", textBox.text);
+  Set(element, "value", textBox.text);
   return element;
 }
 
-val MakeCommandButton(const CommandButtonControl& button) {
-  val element = Element("button", button.id, button.graphical ? "button graphical" : "button");
-  element.set("type", std::string("button"));
+Handle MakeCommandButton(const CommandButtonControl& button) {
+  Handle element = Element("button", button.id, button.graphical ? "button graphical" : "button");
+  Set(element, "type", "button");
   if (!button.accessibleName.empty())
     SetAttribute(element, "aria-label", button.accessibleName);
   PlaceElement(element, button.place);
   SetFont(element, button.font);
   SetStyle(element, "background-color", CssColour(button.backColour));
   // The bevel, raised and (in the style sheet, while pressed) sunken, is the style sheet's.
-  val face = Append(element, CreateElement("span"));
+  Handle face = Append(element, CreateElement("span"));
   SetAttribute(face, "class", "face");
   SetText(face, button.caption);
   return element;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "messages/failure_dialog.h"
@@ -76,31 +77,31 @@ void DomForm::setTabOrder(const std::vector<ControlId>& order) {
   SetTabOrder(built_, order);
 }
 
-val DomForm::element(const ControlId& control) const {
+Handle DomForm::element(const ControlId& control) const {
   auto it = built_.elements.find(control.toString());
   if (it == built_.elements.end())
     throw std::invalid_argument("no control " + control.toString());
   return it->second;
 }
 
-val DomForm::textBox(const ControlId& control) const {
-  val found = element(control);
+Handle DomForm::textBox(const ControlId& control) const {
+  Handle found = element(control);
   const std::string id = control.toString();
   if (std::find(textBoxes_.begin(), textBoxes_.end(), id) != textBoxes_.end())
     return found;
-  if (found["tagName"].as<std::string>() != "INPUT")
+  if (Text(found, "tagName") != "INPUT")
     throw std::invalid_argument(id + " is no text box");
   textBoxes_.push_back(id);
   return found;
 }
 
 std::string DomForm::text(const ControlId& textBox) const {
-  return this->textBox(textBox)["value"].as<std::string>();
+  return Text(this->textBox(textBox), "value");
 }
 
 void DomForm::setText(const ControlId& textBox, std::string_view text) {
-  val box = this->textBox(textBox);
-  box.set("value", std::string(text));
+  Handle box = this->textBox(textBox);
+  Set(box, "value", text);
   // The beginning of a text longer than the box shows, as on the desktop; scrolled there once the
   // handler is done (showBeginnings), as scrolling now would lay the page out for every box.
   const std::string id = textBox.toString();
@@ -110,7 +111,7 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 
 void DomForm::showBeginnings() {
   for (const std::string& id : written_)
-    built_.elements.at(id).set("scrollLeft", 0);
+    Set(built_.elements.at(id), "scrollLeft", 0);
   written_.clear();
 }
 
@@ -160,11 +161,11 @@ float DomForm::screenHeight() const {
 }
 
 float DomForm::width() const {
-  return static_cast<float>(built_.form["offsetWidth"].as<double>() * scale_) * kTwips;
+  return static_cast<float>(Number(built_.form, "offsetWidth") * scale_) * kTwips;
 }
 
 float DomForm::height() const {
-  return static_cast<float>(built_.form["offsetHeight"].as<double>() * scale_) * kTwips;
+  return static_cast<float>(Number(built_.form, "offsetHeight") * scale_) * kTwips;
 }
 
 void DomForm::move(float left, float top) {
@@ -225,7 +226,7 @@ void DomForm::focus(const ControlId& control) {
 
 void DomForm::close() {
   closed_ = true;
-  built_.form.call<void>("remove");
+  Call(built_.form, "remove");
 }
 
 void DomForm::end() {
@@ -235,8 +236,8 @@ void DomForm::end() {
 std::string DomForm::decimalSeparator() const {
   // A handler asks for it with every number it writes, and a number format costs more to make
   // than the rest of a press: made again only when the browser's language has changed.
-  val language = val::global("navigator")["language"];
-  std::string tag = language.isString() ? "=" + language.as<std::string>() : "none";
+  const std::optional<std::string> language = ReadText(Get(Window(), "navigator"), "language");
+  std::string tag = language ? "=" + *language : "none";
   if (tag != separatorTag_) {
     separator_ = SeparatorOfLanguage();
     separatorTag_ = std::move(tag);

@@ -62,8 +62,8 @@ class DomForm : public FormPlatform {
   void showBeginnings();
 
  private:
-  val element(const ControlId& control) const;
-  val textBox(const ControlId& control) const;
+  Handle element(const ControlId& control) const;
+  Handle textBox(const ControlId& control) const;
   void draw();
   // Before the frame after a repaint: the drawings drawn and aligned, the texts at their
   // beginnings.
@@ -80,13 +80,13 @@ class DomForm : public FormPlatform {
   mutable std::string separator_;
   bool settling_ = false;  // a frame asked for by repaint, not come yet
   bool closed_ = false;
-  Later draw_{[this](val) {
+  Later draw_{[this](const Handle&) {
     if (!closed_)
       draw();
   }};
-  Later settle_{[this](val) { settle(); }};
-  Later warm_{[this](val) { warmed_.inTask(); }};
-  Later warmed_{[this](val) { decimalSeparator(); }};
+  Later settle_{[this](const Handle&) { settle(); }};
+  Later warm_{[this](const Handle&) { warmed_.inTask(); }};
+  Later warmed_{[this](const Handle&) { decimalSeparator(); }};
 };
 
 }  // namespace frame::web

@@ -51,38 +51,32 @@ const Place& PlaceOf(const Control& control) {
       control);
 }
 
-val Make(BuiltForm&, const FrameControl& c) {
+Handle Make(BuiltForm&, const FrameControl& c) {
   return MakeFrame(c);
 }
-val Make(BuiltForm& built, const PictureBoxControl& c) {
+Handle Make(BuiltForm& built, const PictureBoxControl& c) {
   auto box = std::make_unique<PictureBox>(c);
-  val element = box->element();
+  Handle element = box->element();
   built.pictureBoxes[c.id.toString()] = std::move(box);
   return element;
 }
-val Make(BuiltForm&, const TextBoxControl& c) {
+Handle Make(BuiltForm&, const TextBoxControl& c) {
   return MakeTextBox(c);
 }
-val Make(BuiltForm&, const CommandButtonControl& c) {
+Handle Make(BuiltForm&, const CommandButtonControl& c) {
   return MakeCommandButton(c);
 }
-val Make(BuiltForm&, const LabelControl& c) {
+Handle Make(BuiltForm&, const LabelControl& c) {
   return MakeLabel(c);
 }
-val Make(BuiltForm&, const ShapeControl& c) {
+Handle Make(BuiltForm&, const ShapeControl& c) {
   return MakeShape(c);
 }
-val Make(BuiltForm&, const LineControl& c) {
+Handle Make(BuiltForm&, const LineControl& c) {
   return MakeLine(c);
 }
-val Make(BuiltForm&, const ImageControl& c) {
+Handle Make(BuiltForm&, const ImageControl& c) {
   return MakeImage(c);
-}
-
-void FocusInPlace(val element) {
-  val options = val::object();
-  options.set("preventScroll", true);
-  element.call<void>("focus", options);
 }
 
 bool Shown(const BuiltForm& built, const std::string& key) {
@@ -104,7 +98,7 @@ void MakeForm(BuiltForm& built, const WindowDescription& window) {
   built.form = CreateElement("div");
   // Named as the description names the form, as the desktop names its window.
   if (!window.name.empty())
-    built.form.set("id", window.name);
+    Set(built.form, "id", window.name);
   SetAttribute(built.form, "class", "lesson-form");
   SetAttribute(built.form, "role", "main");
   const std::string& name = !window.accessibleName.empty() ? window.accessibleName : window.caption;
@@ -128,7 +122,7 @@ void MakeForm(BuiltForm& built, const WindowDescription& window) {
 void MakeControl(BuiltForm& built, const Control& control) {
   const BuiltForm::Container in = built.building.at(ContainerOf(control).toString());
   const std::string key = IdOf(control).toString();
-  val element = std::visit([&](const auto& c) { return Make(built, c); }, control);
+  Handle element = std::visit([&](const auto& c) { return Make(built, c); }, control);
   built.elements.insert_or_assign(key, element);
   if (!IsWindowed(control)) {
     Append(in.element, element);
@@ -142,7 +136,7 @@ void MakeControl(BuiltForm& built, const Control& control) {
   if (in.clip && !Inside(box, *in.clip)) {
     // Cut to what its containers show, as nesting would: a box of that size around it.
     const Box& clip = *in.clip;
-    val wrapper = CreateElement("div");
+    Handle wrapper = CreateElement("div");
     SetAttribute(wrapper, "class", "clip");
     PlaceElement(wrapper, clip.left, clip.top, clip.width, clip.height);
     SetStyle(wrapper, "overflow", "hidden");
@@ -186,12 +180,12 @@ void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
   for (const std::string& key : built.windowed)
     append(key);
   for (auto& [name, element] : built.elements) {
-    const std::string tag = element["tagName"].as<std::string>();
+    const std::string tag = Text(element, "tagName");
     if (tag == "INPUT" || tag == "BUTTON")
-      element.set("tabIndex", -1);
+      Set(element, "tabIndex", -1);
   }
   for (const ControlId& id : order)
-    built.elements.at(id.toString()).set("tabIndex", 0);
+    Set(built.elements.at(id.toString()), "tabIndex", 0);
   FitPrintedPage(built.width, built.height);
   built.building.clear();
   built.wrappers.clear();
@@ -212,19 +206,19 @@ void SetShown(BuiltForm& built, const ControlId& control, bool visible) {
 }
 
 void FocusFirstControl(const BuiltForm& built, const ControlId& control) {
-  val first = built.elements.at(control.toString());
-  val window = val::global("window");
-  if (window["top"].strictlyEquals(window["self"])) {
+  Handle first = built.elements.at(control.toString());
+  const Handle window = Window();
+  if (Get(window, "top").is(Get(window, "self"))) {
     FocusInPlace(first);
     return;
   }
   // In a frame the embedding page keeps its focus, and its place, until the pupil clicks into
   // the lesson: a click that leaves no control focused gives the focus to the first one.
-  Listen(Document(), "click", [first](val) {
-    val document = Document();
-    val active = document["activeElement"];
-    if (active.isNull() || active.isUndefined() || active.strictlyEquals(document["body"]) ||
-        active.strictlyEquals(document["documentElement"])) {
+  Listen(Document(), "click", [first](const Handle&) {
+    const Handle document = Document();
+    const Handle active = Get(document, "activeElement");
+    if (!active || active.is(Get(document, "body")) ||
+        active.is(Get(document, "documentElement"))) {
       FocusInPlace(first);
     }
   });

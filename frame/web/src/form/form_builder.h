@@ -14,8 +14,8 @@ namespace frame::web {
 
 // The elements of a form, by the names of their controls ("Label1(3)").
 struct BuiltForm {
-  val form = val::null();  // the form's client area, one element of the size laid out
-  std::map<std::string, val> elements;
+  Handle form;  // the form's client area, one element of the size laid out
+  std::map<std::string, Handle> elements;
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
   // Each windowed control inside another: the containers it is in, outermost first, then the
   // control itself. The controls hidden by the form. (Lists: a few entries, and no more code.)
@@ -33,7 +33,7 @@ struct BuiltForm {
     int height = 0;
   };
   struct Container {
-    val element = val::null();
+    Handle element;
     Box origin;
     std::optional<Box> clip;
     std::vector<std::string> chain;
@@ -41,7 +41,7 @@ struct BuiltForm {
   std::map<std::string, Container> building;
   int rank = 0;
   std::vector<std::string> windowed;
-  std::map<std::string, val> wrappers;
+  std::map<std::string, Handle> wrappers;
   int width = 0;
   int height = 0;
 };

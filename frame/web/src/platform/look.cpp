@@ -6,18 +6,18 @@
 
 namespace frame::web {
 
-void PlaceElement(val element, int left, int top, int width, int height) {
+void PlaceElement(const Handle& element, int left, int top, int width, int height) {
   SetStyle(element, "left", Px(left));
   SetStyle(element, "top", Px(top));
   SetStyle(element, "width", Px(width));
   SetStyle(element, "height", Px(height));
 }
 
-void PlaceElement(val element, const PixelBox& box) {
+void PlaceElement(const Handle& element, const PixelBox& box) {
   PlaceElement(element, box.left, box.top, box.width, box.height);
 }
 
-void PlaceElement(val element, const Place& place) {
+void PlaceElement(const Handle& element, const Place& place) {
   PlaceElement(element, PlacePixels(place));
 }
 
@@ -75,7 +75,7 @@ std::string CssFont(const std::optional<Font>& font, double scale) {
          CssFamily(font->face);
 }
 
-void SetFont(val element, const std::optional<Font>& font) {
+void SetFont(const Handle& element, const std::optional<Font>& font) {
   SetStyle(element, "font", CssFont(font, 1));
   if (font && font->underline)
     SetStyle(element, "text-decoration", "underline");

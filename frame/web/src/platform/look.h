@@ -13,9 +13,9 @@ namespace frame::web {
 // The box of a place as absolute CSS pixels inside its container: the form is laid out at a scale
 // of 1, kTwipsPerPixel twips to a CSS pixel, by the core's geometry (frame/core/control_layout.h:
 // PixelsFromTwips, PlacePixels, ...), as on the desktop.
-void PlaceElement(val element, const Place& place);
-void PlaceElement(val element, const PixelBox& box);
-void PlaceElement(val element, int left, int top, int width, int height);
+void PlaceElement(const Handle& element, const Place& place);
+void PlaceElement(const Handle& element, const PixelBox& box);
+void PlaceElement(const Handle& element, int left, int top, int width, int height);
 
 // A layout colour as CSS: &H00BBGGRR& as it is, a system colour &H800000xx& from the same fixed
 // light palette the desktop windows use, whatever the browser's theme.
@@ -35,7 +35,7 @@ inline constexpr Colour kShadow{0x80000015u};    // 3-D dark shadow
 std::string CssFamily(const std::string& face);
 // The font as described, its size in pixels (frame::FontPixels); no font means the platform's
 // default font, 12 pixels of the browser's sans-serif.
-void SetFont(val element, const std::optional<Font>& font);
+void SetFont(const Handle& element, const std::optional<Font>& font);
 // The font's pixel size and its CSS shorthand at a scale (for drawing on a canvas).
 int FontPixels(const std::optional<Font>& font);
 std::string CssFont(const std::optional<Font>& font, double scale);
