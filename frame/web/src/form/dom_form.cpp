@@ -176,15 +176,16 @@ void DomForm::move(float left, float top) {
 void DomForm::repaint() {
   describeControls();
   // The drawings, and what needs the page laid out (where they fall on device pixels, the scroll
-  // of the texts written), wait for the next frame, as a desktop window paints on its next paint
-  // event: the browser lays the page out for that frame anyway, once, however many boxes the
-  // handler wrote, and each canvas is drawn once however often it changed. The drawings go in a
-  // task of their own, which mostly runs before the frame is due; where the frame comes first,
-  // it draws them, so that no frame shows a press's texts without its drawings.
+  // of the texts written), wait until the handler is done, as a desktop window paints on its
+  // next paint event: each canvas is drawn once however often it changed, as soon as the event
+  // the handler answered is done (a microtask: before the browser can show a frame, so that none
+  // shows a press's texts without its drawings, and without a task or timer to ask for). What
+  // needs the layout waits for the next frame, for which the browser lays the page out anyway,
+  // once, however many boxes the handler wrote.
   if (settling_)
     return;
   settling_ = true;
-  draw_.inTask();
+  draw_.whenDone();
   settle_.beforeNextFrame();
 }
 
@@ -235,7 +236,14 @@ void DomForm::end() {
 
 std::string DomForm::decimalSeparator() const {
   // A handler asks for it with every number it writes, and a number format costs more to make
-  // than the rest of a press: made again only when the browser's language has changed.
+  // than the rest of a press: made again only when the browser's language has changed, which the
+  // browser tells (languagechange), so that a press does not even ask for the language.
+  if (!languageHeard_) {
+    Listen(Window(), "languagechange", [this](const Handle&) { separatorTag_.clear(); });
+    languageHeard_ = true;
+  } else if (!separatorTag_.empty()) {
+    return separator_;
+  }
   const std::optional<std::string> language = ReadText(Get(Window(), "navigator"), "language");
   std::string tag = language ? "=" + *language : "none";
   if (tag != separatorTag_) {

@@ -78,7 +78,8 @@ class DomForm : public FormPlatform {
   std::vector<std::string> written_;  // the text boxes setText wrote, by id
   mutable std::string separatorTag_;  // the language decimalSeparator last read, "" before
   mutable std::string separator_;
-  bool settling_ = false;  // a frame asked for by repaint, not come yet
+  bool settling_ = false;               // a frame asked for by repaint, not come yet
+  mutable bool languageHeard_ = false;  // listening for the browser's language to change
   bool closed_ = false;
   Later draw_{[this](const Handle&) {
     if (!closed_)

@@ -27,6 +27,7 @@ void lesson_put_pixels(int canvas, const unsigned char* pixels, int width, int h
 void lesson_listen(int target, const char* type, int length, int token);
 void lesson_frame(int token);
 void lesson_task(int token);
+void lesson_when_done(int token);
 void lesson_draw(int context, const int* steps, int count, const char* strings, int length);
 
 // The program's one export: the page's event for the callback of the token (events.cpp).

@@ -119,8 +119,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // An event of the type at the target, handed to the C++ with the token it listens under
-  // (frame/web/src/platform/events.cpp); the same, without an event, before the next frame or in
-  // a task of its own.
+  // (frame/web/src/platform/events.cpp); the same, without an event, before the next frame, in a
+  // task of its own, or once the script that runs now is done.
   lesson_listen__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
   lesson_listen: function (target, type, length, token) {
     lessonObjects[target].addEventListener(lessonText(type, length), function (event) {
@@ -136,6 +136,11 @@ mergeInto(LibraryManager.library, {
     setTimeout(function () {
       _lesson_event(token, 0);
     }, 0);
+  },
+  lesson_when_done: function (token) {
+    Promise.resolve().then(function () {
+      _lesson_event(token, 0);
+    });
   },
 
   // A picture box's drawing put on its canvas in one call (frame/web/src/controls/

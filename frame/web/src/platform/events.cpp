@@ -52,6 +52,10 @@ void Later::inTask() const {
   lesson_task(token_);
 }
 
+void Later::whenDone() const {
+  lesson_when_done(token_);
+}
+
 }  // namespace frame::web
 
 extern "C" EMSCRIPTEN_KEEPALIVE void lesson_event(int token, int event) {

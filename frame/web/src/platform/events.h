@@ -13,13 +13,15 @@ using EventCallback = std::function<void(const Handle& event)>;
 void Listen(const Handle& target, std::string_view type, EventCallback callback);
 
 // A callback the program asks for again and again: before the browser's next frame (its
-// animation frame callbacks, where it lays the page out anyway) or in a task of its own after
-// what runs now. Each request calls it once; it lives for the life of the page.
+// animation frame callbacks, where it lays the page out anyway), in a task of its own after what
+// runs now, or as soon as the script that runs now is done, before the browser renders anything
+// (a microtask). Each request calls it once; it lives for the life of the page.
 class Later {
  public:
   explicit Later(EventCallback callback);
   void beforeNextFrame() const;
   void inTask() const;
+  void whenDone() const;
 
  private:
   int token_;
