@@ -20,6 +20,24 @@ mergeInto(LibraryManager.library, {
   $lessonText: function (pointer, length) {
     return length ? UTF8ToString(pointer, length) : "";
   },
+  // A name (of a property, method, attribute, style property, event or tag), which the C++ passes
+  // from its constants: decoded once and then known by where it lies, so that a step makes no
+  // string of its name. The bytes are compared, as the same place may later hold another name.
+  $lessonNames: {},
+  $lessonName__deps: ["$lessonNames", "$lessonText"],
+  $lessonName: function (pointer, length) {
+    var known = lessonNames[pointer];
+    if (known && known.bytes.length === length) {
+      var i = 0;
+      while (i < length && HEAPU8[pointer + i] === known.bytes[i])
+        ++i;
+      if (i === length)
+        return known.name;
+    }
+    var name = lessonText(pointer, length);
+    lessonNames[pointer] = {bytes: HEAPU8.slice(pointer, pointer + length), name: name};
+    return name;
+  },
 
   lesson_release__deps: ["$lessonObjects", "$lessonFree"],
   lesson_release: function (place) {
@@ -30,26 +48,26 @@ mergeInto(LibraryManager.library, {
   lesson_same: function (a, b) {
     return lessonObjects[a] === lessonObjects[b];
   },
-  lesson_create__deps: ["$lessonKeep", "$lessonText"],
+  lesson_create__deps: ["$lessonKeep", "$lessonText", "$lessonName"],
   lesson_create: function (tag, length) {
-    return lessonKeep(document.createElement(lessonText(tag, length)));
+    return lessonKeep(document.createElement(lessonName(tag, length)));
   },
-  lesson_get__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
+  lesson_get__deps: ["$lessonObjects", "$lessonKeep", "$lessonText", "$lessonName"],
   lesson_get: function (object, name, length) {
-    return lessonKeep(lessonObjects[object][lessonText(name, length)]);
+    return lessonKeep(lessonObjects[object][lessonName(name, length)]);
   },
-  lesson_get_number__deps: ["$lessonObjects", "$lessonText"],
+  lesson_get_number__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   // A number; a truth as 1 or 0 (dom.h's Flag); NaN for anything else.
   lesson_get_number: function (object, name, length) {
-    var value = lessonObjects[object][lessonText(name, length)];
+    var value = lessonObjects[object][lessonName(name, length)];
     return typeof value === "number" ? value : typeof value === "boolean" ? +value : NaN;
   },
   // Writes the property's text into out (at most size bytes with its terminating zero); the
   // length of its UTF-8, which the C++ asks again with more room for where it did not fit; -1
   // where the property is no text.
-  lesson_get_text__deps: ["$lessonObjects", "$lessonText"],
+  lesson_get_text__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   lesson_get_text: function (object, name, length, out, size) {
-    var value = lessonObjects[object][lessonText(name, length)];
+    var value = lessonObjects[object][lessonName(name, length)];
     if (typeof value !== "string")
       return -1;
     var bytes = lengthBytesUTF8(value);
@@ -57,45 +75,45 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(value, out, size);
     return bytes;
   },
-  lesson_is_method__deps: ["$lessonObjects", "$lessonText"],
+  lesson_is_method__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   lesson_is_method: function (object, name, length) {
-    return typeof lessonObjects[object][lessonText(name, length)] === "function";
+    return typeof lessonObjects[object][lessonName(name, length)] === "function";
   },
-  lesson_set_text__deps: ["$lessonObjects", "$lessonText"],
+  lesson_set_text__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   lesson_set_text: function (object, name, length, value, valueLength) {
-    lessonObjects[object][lessonText(name, length)] = lessonText(value, valueLength);
+    lessonObjects[object][lessonName(name, length)] = lessonText(value, valueLength);
   },
-  lesson_set_number__deps: ["$lessonObjects", "$lessonText"],
+  lesson_set_number__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   lesson_set_number: function (object, name, length, value) {
-    lessonObjects[object][lessonText(name, length)] = value;
+    lessonObjects[object][lessonName(name, length)] = value;
   },
-  lesson_set_attribute__deps: ["$lessonObjects", "$lessonText"],
+  lesson_set_attribute__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   lesson_set_attribute: function (element, name, length, value, valueLength) {
-    lessonObjects[element].setAttribute(lessonText(name, length), lessonText(value, valueLength));
+    lessonObjects[element].setAttribute(lessonName(name, length), lessonText(value, valueLength));
   },
-  lesson_set_style__deps: ["$lessonObjects", "$lessonText"],
+  lesson_set_style__deps: ["$lessonObjects", "$lessonText", "$lessonName"],
   lesson_set_style: function (element, name, length, value, valueLength) {
-    lessonObjects[element].style.setProperty(lessonText(name, length),
+    lessonObjects[element].style.setProperty(lessonName(name, length),
                                              lessonText(value, valueLength));
   },
-  lesson_call__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
+  lesson_call__deps: ["$lessonObjects", "$lessonKeep", "$lessonText", "$lessonName"],
   lesson_call: function (object, name, length) {
-    return lessonKeep(lessonObjects[object][lessonText(name, length)]());
+    return lessonKeep(lessonObjects[object][lessonName(name, length)]());
   },
-  lesson_call_text__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
+  lesson_call_text__deps: ["$lessonObjects", "$lessonKeep", "$lessonText", "$lessonName"],
   lesson_call_text: function (object, name, length, text, textLength) {
-    return lessonKeep(lessonObjects[object][lessonText(name, length)](lessonText(text, textLength)));
+    return lessonKeep(lessonObjects[object][lessonName(name, length)](lessonText(text, textLength)));
   },
-  lesson_call_object__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
+  lesson_call_object__deps: ["$lessonObjects", "$lessonKeep", "$lessonText", "$lessonName"],
   lesson_call_object: function (object, name, length, argument) {
-    return lessonKeep(lessonObjects[object][lessonText(name, length)](lessonObjects[argument]));
+    return lessonKeep(lessonObjects[object][lessonName(name, length)](lessonObjects[argument]));
   },
   // The method with the numbers, count doubles at the pointer.
-  lesson_call_numbers__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
+  lesson_call_numbers__deps: ["$lessonObjects", "$lessonKeep", "$lessonText", "$lessonName"],
   lesson_call_numbers: function (object, name, length, numbers, count) {
     var target = lessonObjects[object];
     var values = Array.prototype.slice.call(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count));
-    return lessonKeep(target[lessonText(name, length)].apply(target, values));
+    return lessonKeep(target[lessonName(name, length)].apply(target, values));
   },
   lesson_insert_before__deps: ["$lessonObjects"],
   lesson_insert_before: function (parent, node, before) {
@@ -121,9 +139,9 @@ mergeInto(LibraryManager.library, {
   // An event of the type at the target, handed to the C++ with the token it listens under
   // (frame/web/src/platform/events.cpp); the same, without an event, before the next frame, in a
   // task of its own, or once the script that runs now is done.
-  lesson_listen__deps: ["$lessonObjects", "$lessonKeep", "$lessonText"],
+  lesson_listen__deps: ["$lessonObjects", "$lessonKeep", "$lessonText", "$lessonName"],
   lesson_listen: function (target, type, length, token) {
-    lessonObjects[target].addEventListener(lessonText(type, length), function (event) {
+    lessonObjects[target].addEventListener(lessonName(type, length), function (event) {
       _lesson_event(token, lessonKeep(event));
     });
   },
