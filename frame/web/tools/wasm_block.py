@@ -1,4 +1,4 @@
-"""Moves a linked page's WebAssembly out of its script into a data block of its own.
+"""Moves a linked page's WebAssembly out of its script into a data block of its own, deflated.
 
     /usr/bin/python3 wasm_block.py PAGE
 
@@ -6,19 +6,27 @@ em++ (-sSINGLE_FILE) writes the program's WebAssembly into the page's one script
 data: URL that wasmBinaryFile holds. A Content-Security-Policy names that script by its hash, and
 so every change to the C++ would change the policy a site has to allow. Here the bytes leave the
 script: they stand, base64 as before, in <script type="application/octet-stream" id="lesson-wasm">
-just before it. A script element of a type that is not JavaScript is a data block, which the
+just before it, deflated first (a zlib stream, whose Adler-32 the page checks; data-length is
+its length inflated): a WebAssembly binary deflates to less than half. A script element of a type that is not JavaScript is a data block, which the
 browser never executes and which a policy therefore does not govern (HTML, "prepare the script
 element", returns for it before the inline check of CSP). The script (shell/instantiate.js)
 compiles the block's bytes; its text, and with it the hash, is then the JavaScript alone: the
-compiler's glue and the shell's own scripts.
+compiler's glue and the shell's own scripts (shell/inflate.js inflates the block where the
+browser has no DecompressionStream).
+
+What the WebAssembly costs is printed: its bytes, deflated, as it stands in the page, and that
+gzipped (as a server sends it).
 
 The page is rewritten in place; a page without exactly one such data: URL, or that already has the
 block, is an error (the build fails rather than ship a page that cannot start).
 """
 
+import base64
+import gzip
 import os
 import re
 import sys
+import zlib
 
 BLOCK_ID = "lesson-wasm"
 # The glue's one assignment of the program's bytes; emptied, it names no file and no URL (the
@@ -38,8 +46,19 @@ def moved(html, where):
     if html.index("wasmBinaryFile=", script) > html.index("</script>", script):
         raise SystemExit(f"{where}: the WebAssembly is not inside the script")
     html = WASM_URL.sub('wasmBinaryFile=""', html)
-    block = f'<script type="application/octet-stream" id="{BLOCK_ID}">{urls[0]}</script>\n'
-    return html[:script] + block + html[script:]
+    wasm = base64.b64decode(urls[0], validate=True)
+    encoded = base64.b64encode(zlib.compress(wasm, 9)).decode("ascii")
+    block = (f'<script type="application/octet-stream" id="{BLOCK_ID}" data-length="{len(wasm)}">'
+             f'{encoded}</script>\n')
+    return html[:script] + block + html[script:], wasm, encoded
+
+
+def costs(where, wasm, encoded):
+    """One line: what the WebAssembly costs the page."""
+    deflated = len(base64.b64decode(encoded))
+    gzipped = len(gzip.compress(encoded.encode("ascii"), 9, mtime=0))
+    return (f"{os.path.basename(where)}: WebAssembly {len(wasm)} bytes, {deflated} deflated, "
+            f"{len(encoded)} in the page (base64), {gzipped} of it gzipped")
 
 
 def main():
@@ -48,7 +67,8 @@ def main():
     page = sys.argv[1]
     with open(page, encoding="utf-8") as source:
         html = source.read()
-    html = moved(html, page)
+    html, wasm, encoded = moved(html, page)
+    print(costs(page, wasm, encoded))
     with open(page + ".part", "w", encoding="utf-8") as out:
         out.write(html)
     os.replace(page + ".part", page)
