@@ -2,11 +2,11 @@
 //
 //     node inflate_test.js frame/web/shell/inflate.js
 //
-// a table of streams of each kind of block (stored, fixed and dynamic Huffman codes, empty) and
-// of damaged ones, each of which must fail with an Error; then random data of several kinds
-// deflated with random settings must come back whole, and the same streams with a byte changed
-// must give what zlib gives for them (the bytes, or an error). The random part prints its seed; LESSON_SEED=<seed>
-// repeats it.
+// a table of streams of each kind of block (stored, fixed and dynamic Huffman codes, empty) and of
+// damaged ones, each of which must fail with an Error; then random data of several kinds deflated
+// with random settings must come back whole, and the same streams with a byte changed must give
+// what zlib gives for them (the bytes, or an error). The random part prints its seed;
+// LESSON_SEED=<seed> repeats it.
 "use strict";
 const fs = require("fs");
 const vm = require("vm");

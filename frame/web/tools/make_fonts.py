@@ -10,8 +10,8 @@ compiler puts the program into.
 
 A face that only shows fixed captions keeps the letters of the captions (every character inside a
 string literal of the --captions files), the digits and &, and the letters FreeType's automatic
-hinter measures a face by (AUTOHINT_LETTERS); a face that shows typed text (the text boxes, and the numbers a
-picture box prints) keeps Latin, Cyrillic and the usual punctuation whole.
+hinter measures a face by (AUTOHINT_LETTERS); a face that shows typed text (the text boxes, and the
+numbers a picture box prints) keeps Latin, Cyrillic and the usual punctuation whole.
 
 The fonts are under the SIL Open Font License 1.1, whose reserved font name "Liberation" a
 modified version (a subset is one) may not carry: the subsets are named "Lesson Serif". Their

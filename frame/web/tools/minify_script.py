@@ -2,13 +2,13 @@
 
     /usr/bin/python3 minify_script.py PAGE
 
-em++ strips the glue's whitespace and comments but keeps every local name, its own and the
-shell's scripts' alike (shell/*.js): terser shortens the names inside the program's function and
-drops what no path reaches, about half of the script. Names the page and the program share stand
-quoted (Module["lessonListen"]) and stay as they are, as do the names outside any function
-(startLesson); the output is ECMAScript 5, as the glue is, so that shell/start.js still runs in a
-browser too old for the lesson and says so. Run after tools/wasm_block.py, once the WebAssembly
-has left the script. The same script gives the same bytes.
+em++ strips the glue's whitespace and comments but keeps every local name, its own and the shell's
+scripts' alike (shell/*.js): terser shortens the names inside the program's function and drops what
+no path reaches, about half of the script. Names the page and the program share stand quoted
+(Module["lessonListen"]) and stay as they are, as do the names outside any function (startLesson);
+terser is told ECMAScript 5 (ecma: 5), so that it writes no syntax newer than the glue's own, and a
+browser too old for the lesson that ran shell/start.js before still does. Run after
+tools/wasm_block.py, once the WebAssembly has left the script. The same script gives the same bytes.
 """
 
 import os

@@ -3,16 +3,16 @@
     /usr/bin/python3 wasm_block.py PAGE
 
 em++ (-sSINGLE_FILE) writes the program's WebAssembly into the page's one script, as the base64
-data: URL that wasmBinaryFile holds. A Content-Security-Policy names that script by its hash, and
-so every change to the C++ would change the policy a site has to allow. Here the bytes leave the
+data: URL that wasmBinaryFile holds. A Content-Security-Policy names that script by its hash, and so
+every change to the C++ would change the policy a site has to allow. Here the bytes leave the
 script: they stand, base64 as before, in <script type="application/octet-stream" id="lesson-wasm">
 just before it, deflated first (a zlib stream written by zopfli, whose Adler-32 the page checks;
-data-length is its length inflated): a WebAssembly binary deflates to less than half. A script element of a type that is not JavaScript is a data block, which the
-browser never executes and which a policy therefore does not govern (HTML, "prepare the script
-element", returns for it before the inline check of CSP). The script (shell/instantiate.js)
-compiles the block's bytes; its text, and with it the hash, is then the JavaScript alone: the
-compiler's glue and the shell's own scripts (shell/inflate.js inflates the block where the
-browser has no DecompressionStream).
+data-length is its length inflated): a WebAssembly binary deflates to less than half. A script
+element of a type that is not JavaScript is a data block, which the browser never executes and which
+a policy therefore does not govern (HTML, "prepare the script element", returns for it before the
+inline check of CSP). The script (shell/instantiate.js) compiles the block's bytes; its text, and
+with it the hash, is then the JavaScript alone: the compiler's glue and the shell's own scripts
+(shell/inflate.js inflates the block where the browser has no DecompressionStream).
 
 What the WebAssembly costs is printed: its bytes, deflated, as it stands in the page, and that
 gzipped (as a server sends it).
