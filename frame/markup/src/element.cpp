@@ -117,9 +117,7 @@ void Tree::write(std::string& out, int index) const {
   out += '>';
   if (n.tag == "input")
     return;  // a void element: no content, no end tag
-  // A style sheet is raw text, which character references do not reach: its rules hold none of
-  // the characters escaped.
-  out += n.tag == "style" ? n.text : Escaped(n.text);
+  out += Escaped(n.text);
   for (int child : n.children)
     write(out, child);
   out += "</" + n.tag + '>';

@@ -14,8 +14,6 @@ namespace frame::markup {
 namespace {
 
 constexpr auto kTwips = static_cast<float>(kTwipsPerPixel);
-// The smallest scale a printed form is given: a fifth of its size.
-constexpr int kSmallestHundredths = 20;
 
 bool Has(const std::vector<std::string>& list, const std::string& key) {
   return std::find(list.begin(), list.end(), key) != list.end();
@@ -57,24 +55,6 @@ int Make(Tree& tree, const LineControl& c) {
 }
 int Make(Tree& tree, const ImageControl& c) {
   return MakeImage(tree, c);
-}
-
-// Printed on one sheet: the page's style sheet scales the form by the custom properties these
-// rules set for each page size, in hundredths from a fifth up to its own size.
-std::string PrintRules(int formWidth, int formHeight) {
-  const std::string smallest = Decimal(kSmallestHundredths / 100.0, 2);
-  std::string rules =
-      ":root{--lesson-print-width:" + smallest + ";--lesson-print-height:" + smallest + "}";
-  const auto add = [&](const char* property, const char* feature, int formSize) {
-    for (int hundredths = kSmallestHundredths; hundredths <= 100; ++hundredths) {
-      const double needed = formSize * hundredths / 100.0;
-      rules += std::string("@media print and (min-") + feature + ":" + Px(needed) + "){:root{" +
-               property + ":" + Decimal(hundredths / 100.0, 2) + "}}";
-    }
-  };
-  add("--lesson-print-width", "width", formWidth);
-  add("--lesson-print-height", "height", formHeight);
-  return rules;
 }
 
 }  // namespace
@@ -192,15 +172,12 @@ void MarkupPlatform::setTabOrder(const std::vector<ControlId>& order) {
   }
   for (const ControlId& id : order)
     tree_.setAttribute(elements_.at(id.toString()), "tabindex", "0");
-  printRules_ = tree_.make("style");
-  tree_.setAttribute(printRules_, "class", "lesson-print");
-  tree_.setText(printRules_, PrintRules(width_, height_));
   building_.clear();
   wrappers_.clear();
 }
 
 std::string MarkupPlatform::html() const {
-  return (printRules_ >= 0 ? tree_.html(printRules_) : std::string()) + tree_.html(form_);
+  return tree_.html(form_);
 }
 
 int MarkupPlatform::element(const ControlId& control) const {

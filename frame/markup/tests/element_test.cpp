@@ -45,12 +45,5 @@ TEST(TreeTest, WritesAttributesStyleTextAndChildrenInOrder) {
   EXPECT_EQ(tree.style(label, "display"), "");
 }
 
-TEST(TreeTest, WritesAStyleSheetAsRawText) {
-  Tree tree;
-  const int sheet = tree.make("style");
-  tree.setText(sheet, "@media print and (min-width:10px){:root{--a:1}}");
-  EXPECT_EQ(tree.html(sheet), "<style>@media print and (min-width:10px){:root{--a:1}}</style>");
-}
-
 }  // namespace
 }  // namespace frame::markup

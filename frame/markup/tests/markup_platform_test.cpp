@@ -144,8 +144,7 @@ TEST(PageMarkupTest, ShowsTheFormAsLoadLeavesItAtTheCornerOfItsOwnScreen) {
   EXPECT_EQ(page.background, "#ffe0c0");
   EXPECT_TRUE(page.told.empty());
   EXPECT_FALSE(page.unloaded);
-  const std::string form = page.form.substr(page.form.find("<div"));
-  EXPECT_EQ(form.substr(0, form.find('>') + 1),
+  EXPECT_EQ(page.form.substr(0, page.form.find('>') + 1),
             "<div id=\"Form1\" class=\"lesson-form\" role=\"main\" aria-label=\"Урок\" "
             "style=\"width:300px;height:200px;background-color:#ffe0c0\">");
   EXPECT_NE(page.form.find("id=\"Label1\" class=\"label\" aria-hidden=\"true\" style=\""),
@@ -153,10 +152,6 @@ TEST(PageMarkupTest, ShowsTheFormAsLoadLeavesItAtTheCornerOfItsOwnScreen) {
   EXPECT_NE(page.form.find(";display:none\">"), std::string::npos);  // Label1, by Load
   EXPECT_NE(page.form.find("value=\"1 &lt; 2\""), std::string::npos);
   EXPECT_EQ(page.form.find('\n'), std::string::npos);
-  // The print rules come first, for the form's 300 x 200 pixels.
-  EXPECT_EQ(page.form.rfind("<style class=\"lesson-print\">:root{", 0), 0u);
-  EXPECT_NE(page.form.find("@media print and (min-width:300px){:root{--lesson-print-width:1}}"),
-            std::string::npos);
 }
 
 TEST(PageMarkupTest, PlacesTheFormWhereLoadPutsIt) {

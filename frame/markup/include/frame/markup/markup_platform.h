@@ -54,9 +54,8 @@ class MarkupPlatform : public FormPlatform {
   void end() override { ended_ = true; }
 
   const Tree& tree() const { return tree_; }
-  // The form's element and the print rules' style sheet (both -1 before makeWindow).
+  // The form's element (-1 before makeWindow).
   int form() const { return form_; }
-  int printRules() const { return printRules_; }
   // The form's size in CSS pixels.
   int formWidth() const { return width_; }
   int formHeight() const { return height_; }
@@ -79,7 +78,7 @@ class MarkupPlatform : public FormPlatform {
   const std::string& focused() const { return focused_; }
   bool ended() const { return ended_; }
 
-  // The print rules and the form, as HTML (one line each, the style sheet first).
+  // The form's element and everything in it, as HTML on one line.
   std::string html() const;
 
  private:
@@ -104,7 +103,6 @@ class MarkupPlatform : public FormPlatform {
 
   Tree tree_;
   int form_ = -1;
-  int printRules_ = -1;
   int width_ = 0;
   int height_ = 0;
   float screenWidth_ = 0;
