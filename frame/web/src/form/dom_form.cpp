@@ -88,7 +88,7 @@ val DomForm::textBox(const ControlId& control) const {
   const std::string id = control.toString();
   if (std::find(textBoxes_.begin(), textBoxes_.end(), id) != textBoxes_.end())
     return found;
-  if (found["tagName"].as<std::string>() != "INPUT")
+  if (built_.markup.tree().node(built_.markup.elements().at(id)).tag != "input")
     throw std::invalid_argument(id + " is no text box");
   textBoxes_.push_back(id);
   return found;
@@ -116,9 +116,6 @@ void DomForm::showBeginnings() {
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
   // A handler may show its controls on every press: the page is written only where that changes.
-  const auto& hidden = built_.hidden;
-  if ((std::find(hidden.begin(), hidden.end(), control.toString()) == hidden.end()) == visible)
-    return;
   SetShown(built_, control, visible);
 }
 
@@ -160,11 +157,13 @@ float DomForm::screenHeight() const {
 }
 
 float DomForm::width() const {
-  return static_cast<float>(built_.form["offsetWidth"].as<double>() * scale_) * kTwips;
+  // The form's laid-out size, which its element has: read from the markup, not from the page,
+  // which would lay itself out to tell it.
+  return static_cast<float>(built_.markup.formWidth() * scale_) * kTwips;
 }
 
 float DomForm::height() const {
-  return static_cast<float>(built_.form["offsetHeight"].as<double>() * scale_) * kTwips;
+  return static_cast<float>(built_.markup.formHeight() * scale_) * kTwips;
 }
 
 void DomForm::move(float left, float top) {

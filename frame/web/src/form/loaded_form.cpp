@@ -5,6 +5,7 @@
 #include "frame/core/lesson_frame.h"
 #include "platform/events.h"
 #include "platform/look.h"
+#include "platform/early_presses.h"
 #include "platform/page_placement.h"
 
 namespace frame::web {
@@ -20,7 +21,6 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
   if (!title.empty())
     document.set("title", title);
   SetStyle(document["body"], "background-color", CssColour(window.backColour));
-  Append(document["body"], built.form);
   for (const ClickBinding& click : session_.description().clicks) {
     Listen(built.elements.at(click.button.toString()), "click",
            [this, button = click.button](val) { session_.click(button); });
@@ -44,6 +44,13 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
     platform_.repaint();
   });
   session_.show();
+  // What the pupil pressed while the program was getting ready, carried out now, once each.
+  for (const std::string& pressed : TakeEarlyPresses()) {
+    for (const ClickBinding& click : session_.description().clicks) {
+      if (click.button.toString() == pressed)
+        session_.click(click.button);
+    }
+  }
 }
 
 void LoadedForm::fit() {
