@@ -8,7 +8,8 @@ there, and then lets the program start.
          results appear, the press is not kept for later, and the form goes on working;
   live   nothing moves or changes when the program takes the form over: a screenshot of the page
          before the program runs and one after its Load are the same pixels (the text boxes'
-         caret hidden in both, as it blinks).
+         caret hidden in both, as it blinks; in WebKitGTK, but for its antialiasing of text
+         drawn again).
 """
 
 import os
@@ -26,6 +27,10 @@ const script = document.createElement('script');
 script.textContent = held.textContent;
 document.body.appendChild(script);
 """
+SETTLED = """
+return document.fonts.ready.then(() => new Promise(r => requestAnimationFrame(() =>
+  requestAnimationFrame(() => setTimeout(r, 50)))));"""
+WEBKIT_REDRAWN = 500
 NO_CARET = "<style>input{caret-color:transparent}</style>\n</head>"
 # The lessons' inputs and the results of a press (en-US: the decimal point).
 PRESSES = {
@@ -113,15 +118,23 @@ def run_live(checks, engine, pages, layout, lang, screenshots, open_browser):
         for lesson in layout:
             name = f"{lesson} page as its program takes it over [{engine}]"
             open_held(browser, held_copy(pages, lesson, folder, caret=False))
+            # The page as it stands: its fonts in, a frame or two drawn.
+            browser.js(SETTLED)
             before = browser.screenshot()
             release(browser)
-            # After Load and the first frames: the drawings drawn, the focus given.
-            browser.js("return new Promise(r => requestAnimationFrame(() => "
-                       "requestAnimationFrame(() => setTimeout(r, 50))))")
+            # After Load and the first frames: the drawings drawn.
+            browser.js(SETTLED)
             after = browser.screenshot()
-            difference = ImageChops.difference(before, after).getbbox()
-            checks.true(f"{name}: the same pixels before and after", difference is None,
-                        f"they differ within {difference}")
+            difference = ImageChops.difference(before, after)
+            changed = sum(1 for pixel in difference.getdata() if pixel != (0, 0, 0))
+            # WebKitGTK at times draws a part of the page again when a canvas in it is first drawn
+            # on (the page's own fill of its drawing's background does it, without the program),
+            # and then draws its text's edges and a border's pixel or two a shade differently:
+            # a few hundred pixels of antialiasing. A form moved by a pixel, a box redrawn or a
+            # control shown or hidden changes thousands.
+            allowed = WEBKIT_REDRAWN if engine == "webkit" else 0
+            checks.true(f"{name}: the same pixels before and after", changed <= allowed,
+                        f"{changed} pixels differ, within {difference.getbbox()}")
             if screenshots:
                 before.save(os.path.join(screenshots, f"{lesson}-{engine}-held.png"))
                 after.save(os.path.join(screenshots, f"{lesson}-{engine}-live.png"))

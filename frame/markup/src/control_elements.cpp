@@ -145,6 +145,9 @@ int MakePictureBox(Tree& tree, const PictureBoxControl& box) {
   tree.setStyle(area, "background-color", CssColour(box.backColour));
   const int canvas = tree.append(area, tree.make("canvas"));
   tree.setAttribute(canvas, "class", "drawing");
+  // Of the area's size in CSS pixels until the page draws on it at the screen's device pixels.
+  tree.setAttribute(canvas, "width", std::to_string(drawing.width));
+  tree.setAttribute(canvas, "height", std::to_string(drawing.height));
   Place(tree, canvas, 0, 0, drawing.width, drawing.height);
   return element;
 }

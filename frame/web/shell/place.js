@@ -1,7 +1,8 @@
 // Right after the form's markup, before the page's first paint, the same in every lesson's page:
 // the form scaled and placed in the viewport as the program will scale and place it (the core's
 // PageFittingScale, and Load's placement rule, frame::PlaceOnScreen, with its single-precision
-// twips), so that nothing moves when the program takes the form over; then shown. Until the
+// twips), so that nothing moves when the program takes the form over; then shown, with the focus
+// where the program puts it. Until the
 // program is ready, a press on one of its buttons is kept (window.lessonPresses, by the button's
 // id), and the program carries it out once ready; what is typed stays in its box.
 (function () {
@@ -34,6 +35,11 @@
   form.style.left = pixels(left) + "px";
   form.style.top = pixels(top) + "px";
   form.style.visibility = "visible";
+  // The focus on the first control of the tab order (the first that takes it in the page), as the
+  // program gives it; in a frame the embedding page keeps its focus.
+  var first = form.querySelector("[tabindex='0']");
+  if (first && window.top === window.self)
+    first.focus({"preventScroll": true});
   var presses = [];
   window.lessonPresses = presses;
   document.addEventListener("click", function (event) {

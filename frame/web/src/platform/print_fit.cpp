@@ -11,8 +11,8 @@ namespace {
 // The smallest scale a printed form is given: a fifth of its size.
 constexpr int kSmallestHundredths = 20;
 
-// The rules go into the page's own style sheet through the CSS object model, which no
-// Content-Security-Policy restricts.
+// The rules go into the sheet through the CSS object model, which no Content-Security-Policy
+// restricts.
 void AddRules(val sheet, const char* property, const char* feature, int formSize) {
   for (int hundredths = kSmallestHundredths; hundredths <= 100; ++hundredths) {
     const double needed = formSize * hundredths / 100.0;
@@ -25,10 +25,14 @@ void AddRules(val sheet, const char* property, const char* feature, int formSize
 }  // namespace
 
 void FitPrintedPage(int formWidth, int formHeight) {
-  val sheets = Document()["styleSheets"];
-  if (sheets.isUndefined() || sheets["length"].as<int>() == 0 || formWidth <= 0 || formHeight <= 0)
+  if (formWidth <= 0 || formHeight <= 0)
     return;
-  val sheet = sheets[0];
+  // A style sheet of their own: one rule more in the page's sheet would have WebKit restyle the
+  // page and draw its text again a shade differently, a change the pupil could see.
+  val element = Append(Document()["head"], CreateElement("style"));
+  val sheet = element["sheet"];
+  if (sheet.isNull() || sheet.isUndefined())
+    return;
   const std::string base = ":root{--lesson-print-width:" + Decimal(kSmallestHundredths / 100.0, 2) +
                            ";--lesson-print-height:" + Decimal(kSmallestHundredths / 100.0, 2) +
                            "}";
