@@ -45,7 +45,7 @@ class WebProbe : public Probe {
     return active.isNull() ? std::string() : active["id"].as<std::string>();
   }
   void press(const ControlId& button) override {
-    Forms().back()->built().elements.at(button.toString()).call<void>("click");
+    web::ElementOf(Forms().back()->built(), button.toString()).call<void>("click");
     collect();
   }
   std::vector<std::string> presented() override { return presented_; }

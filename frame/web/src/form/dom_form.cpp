@@ -11,6 +11,7 @@
 #include "messages/lesson_ended.h"
 #include "platform/look.h"
 #include "platform/page_placement.h"
+#include "platform/print_fit.h"
 
 namespace frame::web {
 
@@ -77,10 +78,7 @@ void DomForm::setTabOrder(const std::vector<ControlId>& order) {
 }
 
 val DomForm::element(const ControlId& control) const {
-  auto it = built_.elements.find(control.toString());
-  if (it == built_.elements.end())
-    throw std::invalid_argument("no control " + control.toString());
-  return it->second;
+  return ElementOf(built_, control.toString());
 }
 
 val DomForm::textBox(const ControlId& control) const {
@@ -110,7 +108,7 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 
 void DomForm::showBeginnings() {
   for (const std::string& id : written_)
-    built_.elements.at(id).set("scrollLeft", 0);
+    ElementOf(built_, id).set("scrollLeft", 0);
   written_.clear();
 }
 
@@ -143,7 +141,7 @@ void DomForm::describeControls() {
     if (box != built_.pictureBoxes.end())
       box->second->setDescription(description);
     else
-      SetAttribute(built_.elements.at(id), "aria-description", description);
+      SetAttribute(ElementOf(built_, id), "aria-description", description);
   }
   descriptions_.clear();
 }

@@ -1,13 +1,13 @@
 #include "form_builder.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "controls/image_pixels.h"
 #include "platform/events.h"
-#include "platform/print_fit.h"
 
 namespace frame::web {
 
@@ -52,27 +52,35 @@ void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
     built.form = holder["firstElementChild"];
     Append(Document()["body"], built.form);
   }
-  for (const auto& [key, node] : markup.elements())
-    built.elements.insert_or_assign(key, Document().call<val>("getElementById", key));
   for (const PictureBoxControl* box : built.boxes) {
     const std::string key = box->id.toString();
-    built.pictureBoxes[key] = std::make_unique<PictureBox>(*box, built.elements.at(key));
+    built.pictureBoxes[key] = std::make_unique<PictureBox>(*box, ElementOf(built, key));
   }
   for (const ImageControl* image : built.images)
-    DrawPicture(built.elements.at(image->id.toString()), image->picture);
+    DrawPicture(ElementOf(built, image->id.toString()), image->picture);
   built.boxes.clear();
   built.images.clear();
-  FitPrintedPage(markup.formWidth(), markup.formHeight());
+}
+
+val ElementOf(const BuiltForm& built, const std::string& control) {
+  auto found = built.elements.find(control);
+  if (found != built.elements.end())
+    return found->second;
+  if (built.markup.elements().count(control) == 0)
+    throw std::invalid_argument("no control " + control);
+  val element = Document().call<val>("getElementById", control);
+  built.elements.emplace(control, element);
+  return element;
 }
 
 void SetShown(BuiltForm& built, const ControlId& control, bool visible) {
   built.markup.setVisible(control, visible);
   for (const auto& [key, shown] : built.markup.takeDisplayChanges())
-    SetStyle(built.elements.at(key), "display", shown ? "" : "none");
+    SetStyle(ElementOf(built, key), "display", shown ? "" : "none");
 }
 
 void FocusFirstControl(const BuiltForm& built, const ControlId& control) {
-  val first = built.elements.at(control.toString());
+  val first = ElementOf(built, control.toString());
   val window = val::global("window");
   const auto unfocused = [] {
     val document = Document();

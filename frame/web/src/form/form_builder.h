@@ -17,7 +17,8 @@ namespace frame::web {
 // of FormSession::build and then takes the elements it describes from the page.
 struct BuiltForm {
   val form = val::null();  // the form's client area, one element of the size laid out
-  std::map<std::string, val> elements;
+  // The elements found so far (ElementOf): only those the program touches are looked up.
+  mutable std::map<std::string, val> elements;
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
   // The tree: what each element is, which controls hold which, which are hidden.
   markup::MarkupPlatform markup;
@@ -32,11 +33,14 @@ struct BuiltForm {
 // taken from the page. A lesson's page has the form's markup in it before its program runs (the
 // build puts it there, as it stands after Load); where the page has none, the same markup is put
 // into it first, so that every form is taken over the same way. Nothing the markup shows is
-// written again: what the pupil typed before the program was ready stays. Printed, the form fits
-// one sheet.
+// written again: what the pupil typed before the program was ready stays.
 void MakeForm(BuiltForm& built, const WindowDescription& window);
 void MakeControl(BuiltForm& built, const Control& control);
 void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order);
+
+// The element of a control the form has ("Label1(3)"), found in the page the first time it is
+// asked for. Throws std::invalid_argument for a name the form has not.
+val ElementOf(const BuiltForm& built, const std::string& control);
 
 // Shows or hides a control, and with it every control inside it.
 void SetShown(BuiltForm& built, const ControlId& control, bool visible);

@@ -22,7 +22,7 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
     document.set("title", title);
   SetStyle(document["body"], "background-color", CssColour(window.backColour));
   for (const ClickBinding& click : session_.description().clicks) {
-    Listen(built.elements.at(click.button.toString()), "click",
+    Listen(ElementOf(built, click.button.toString()), "click",
            [this, button = click.button](val) { session_.click(button); });
   }
   const double scale = FitScale(PixelsFromTwips(window.clientWidth),
