@@ -78,8 +78,7 @@ int MakeFrame(Tree& tree, const FrameControl& frame) {
     tree.setStyle(caption, "top", "0px");
     tree.setStyle(caption, "height", Px(CaptionHeight(frame.font)));
     tree.setStyle(caption, "background-color", CssColour(frame.backColour));
-    tree.setStyle(caption, "color",
-                  CssColour(frame.foreColour.value_or(SystemColour::ButtonText)));
+    tree.setStyle(caption, "color", CssColour(frame.foreColour.value_or(SystemColour::ButtonText)));
     // An underline does not reach an absolutely placed child: the caption is given its own.
     if (frame.font && frame.font->underline)
       tree.setStyle(caption, "text-decoration", "underline");
@@ -102,8 +101,7 @@ int MakeTextBox(Tree& tree, const TextBoxControl& textBox) {
   tree.setAttribute(element, "value", textBox.text);
   Place(tree, element, PlacePixels(textBox.place));
   SetFont(tree, element, textBox.font);
-  tree.setStyle(element, "color",
-                CssColour(textBox.foreColour.value_or(SystemColour::WindowText)));
+  tree.setStyle(element, "color", CssColour(textBox.foreColour.value_or(SystemColour::WindowText)));
   tree.setStyle(element, "background-color", CssColour(SystemColour::WindowBackground));
   tree.setStyle(element, "text-align", CssAlignment(textBox.alignment));
   SetBevel(tree, element, kSunken);

@@ -200,9 +200,8 @@ bool MarkupPlatform::shown(const std::string& key) const {
     return false;
   for (const std::vector<std::string>& chain : containers_) {
     if (chain.back() == key) {
-      return std::none_of(chain.begin(), chain.end() - 1, [&](const std::string& container) {
-        return Has(hidden_, container);
-      });
+      return std::none_of(chain.begin(), chain.end() - 1,
+                          [&](const std::string& container) { return Has(hidden_, container); });
     }
   }
   return true;

@@ -85,7 +85,7 @@ TEST(MarkupPlatformTest, PlacesEachWindowedControlInTheFormOrItsClip) {
   } cases[] = {
       {"Frame1", "10px", "10px"},
       {"Cmd1", "200px", "10px"},
-      {"Text1", "80px", "20px"},  // in its clip, which lies where the frame does
+      {"Text1", "80px", "20px"},   // in its clip, which lies where the frame does
       {"Label1", "10px", "60px"},  // in its frame's element
   };
   for (const auto& c : cases) {

@@ -25,7 +25,8 @@ bool Write(const std::string& path, const frame::markup::PageMarkup& page) {
     std::perror(path.c_str());
     return false;
   }
-  const std::string text = frame::markup::Escaped(page.title) + "\n" + page.background + "\n" + page.form + "\n";
+  const std::string text =
+      frame::markup::Escaped(page.title) + "\n" + page.background + "\n" + page.form + "\n";
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   return std::fclose(out) == 0 && written;
 }

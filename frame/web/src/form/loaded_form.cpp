@@ -3,9 +3,9 @@
 #include <string>
 
 #include "frame/core/lesson_frame.h"
+#include "platform/early_presses.h"
 #include "platform/events.h"
 #include "platform/look.h"
-#include "platform/early_presses.h"
 #include "platform/page_placement.h"
 
 namespace frame::web {

@@ -12,8 +12,7 @@ namespace {
 // into out (size bytes with the terminating zero), after which the page keeps none.
 EM_JS(int, KeptPressesLength, (), {
   var presses = window["lessonPresses"];
-  return Array.isArray(presses) && presses.length ? lengthBytesUTF8(presses.join("\n") + "\n")
-                                                  : 0;
+  return Array.isArray(presses) && presses.length ? lengthBytesUTF8(presses.join("\n") + "\n") : 0;
 });
 EM_JS(void, TakeKeptPresses, (char* out, int size), {
   var presses = window["lessonPresses"];

@@ -40,7 +40,7 @@ class Tree {
   std::string html(int node) const;
 
  private:
-  void write(std::string& out, int node) const;
+  void write(std::string& out, int index) const;
 
   std::vector<Node> nodes_;
 };
