@@ -72,9 +72,21 @@ def registry_values(key, env):
     export = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "temp", "key.reg")
     if os.path.exists(export):
         os.remove(export)
-    wine("regedit", "/E", r"C:\windows\temp\key.reg", key, env=env, check=False)
-    if not os.path.exists(export):
-        return None
+    # regedit says so (in English, under the C locale) when the key is not there, and exits with
+    # 0 either way. Without those words and without the export, regedit itself did not run to the
+    # end (a prefix still starting under load): asked again, then reported as such, not as a
+    # missing key.
+    for _ in range(3):
+        result = wine("regedit", "/E", r"C:\windows\temp\key.reg", key,
+                      env=dict(env, LC_ALL="C.UTF-8"), check=False)
+        if os.path.exists(export):
+            break
+        if "Unable to open the registry key" in result.stdout + result.stderr:
+            return None
+        time.sleep(1)
+    else:
+        raise RuntimeError(f"regedit /E {key}: no export and no word why (status "
+                           f"{result.returncode}): {result.stdout.strip()} {result.stderr.strip()}")
     with open(export, "rb") as file:
         text = file.read().decode("utf-16")
     os.remove(export)

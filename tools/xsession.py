@@ -9,6 +9,7 @@ sessions can run at the same time.
 """
 
 import os
+import shutil
 import subprocess
 import time
 
@@ -48,6 +49,13 @@ class XSession(PrivateSession):
 
         self._wait_for(lambda: self._run_quietly(["xprop", "-root", "_XKB_RULES_NAMES"]),
                        "the X server")
+        # The first key that xdotool sends comes from the server's XTest keyboard, and makes the
+        # server hand that device's keymap to the core keyboard, which tells every client that
+        # the mapping changed. openbox then drops its key bindings' grabs and takes them again: a
+        # key pressed meanwhile (the F4 of the first Alt+F4, on a busy machine) goes past it to
+        # the program. One harmless key before openbox starts has that happen beforehand.
+        if shutil.which("xdotool"):
+            self._run_quietly(["xdotool", "key", "shift"])
         if self.window_manager:
             # openbox announces itself on the root window before it is ready to manage windows,
             # and a window mapped in that moment stays unmapped for good; the command given to

@@ -1,9 +1,10 @@
 """The platform conformance suite in a real browser: opens the page the C++ suite was built into
 (frame/web/tests/conformance_test.cpp, frame_web_conformance.html) from file:// in a private
-headless Chromium (chromium.py, the network off), waits for it to finish and passes on its
-GoogleTest report and status.
+browser of the engine (engines.py; headless Chromium unless told, the network off), waits for it
+to finish and passes on its GoogleTest report and status.
 
-    PYTHONPATH=e2e/web /usr/bin/python3 e2e/web/conformance_page_test.py --page PAGE
+    PYTHONPATH=e2e/web /usr/bin/python3 e2e/web/conformance_page_test.py --page PAGE \
+        [--engine chromium|firefox|webkit]
 
 Exits with the suite's status: 0 when every test passed, 1 otherwise, 2 when the page never
 finished (its console is printed).
@@ -14,7 +15,7 @@ import os
 import sys
 import time
 
-from chromium import Browser
+from engines import ENGINES, open_browser
 
 FINISH_WAIT = 120  # seconds for the whole suite, on a busy machine
 
@@ -22,9 +23,10 @@ FINISH_WAIT = 120  # seconds for the whole suite, on a busy machine
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--page", required=True, help="the built conformance page")
+    parser.add_argument("--engine", choices=ENGINES, default="chromium")
     args = parser.parse_args()
-    with Browser(lang="ru-RU") as browser:
-        browser.driver.get("file://" + os.path.abspath(args.page))
+    with open_browser(args.engine, lang="ru-RU") as browser:
+        browser.get("file://" + os.path.abspath(args.page))
         deadline = time.monotonic() + FINISH_WAIT
         status = None
         while time.monotonic() < deadline:
@@ -35,8 +37,8 @@ def main():
         output = browser.js("return (window.lessonTestOutput || []).join('\\n')")
         print(output)
         if status is None:
-            print(f"the page did not finish its suite within {FINISH_WAIT} s; console: "
-                  f"{browser.console()}", file=sys.stderr)
+            print(f"the page did not finish its suite within {FINISH_WAIT} s in {args.engine}; "
+                  f"console: {browser.console()}", file=sys.stderr)
             return 2
         if "[  PASSED  ]" not in output:
             print("the page reported no passed tests", file=sys.stderr)

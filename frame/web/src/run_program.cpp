@@ -12,8 +12,9 @@ int RunProgram(FormDescription description) {
   static LoadedForm* form = nullptr;
   form = new LoadedForm(std::move(description));
   // The page tells its tests and its timing that the form is ready for the user.
-  val::global("performance").call<void>("mark", std::string("lesson-ready"));
-  SetAttribute(Document()["documentElement"], "data-ready", form->unloaded() ? "ended" : "form");
+  Call(Get(Window(), "performance"), "mark", "lesson-ready");
+  SetAttribute(Get(Document(), "documentElement"), "data-ready",
+               form->unloaded() ? "ended" : "form");
   return 0;
 }
 

@@ -16,47 +16,44 @@
 namespace frame::conformance {
 namespace {
 
-using web::val;
-
-val ById(const std::string& id) {
-  return web::Document().call<val>("getElementById", id);
-}
+using web::ById;
+using web::Handle;
 
 class WebProbe : public Probe {
  public:
   void open(FormDescription description) override {
     // A fresh page for each form: what an earlier one left (its "lesson ended" line, its dialog)
     // goes.
-    web::SetText(web::Document()["body"], "");
+    web::SetText(web::Get(web::Document(), "body"), "");
     // The page's forms live as long as the page, as a lesson's does: its listeners stay.
     Forms().push_back(std::make_unique<web::LoadedForm>(std::move(description)));
     collect();
   }
   Form& form() override { return Forms().back()->form(); }
   std::string shownText(const ControlId& textBox) override {
-    return ById(textBox.toString())["value"].as<std::string>();
+    return web::Text(ById(textBox.toString()), "value");
   }
   bool shown(const ControlId& control) override {
-    val element = ById(control.toString());
-    return !element.isNull() && element.call<val>("getClientRects")["length"].as<int>() > 0;
+    const Handle element = ById(control.toString());
+    return element && web::Number(web::Call(element, "getClientRects"), "length") > 0;
   }
   std::string focused() override {
-    val active = web::Document()["activeElement"];
-    return active.isNull() ? std::string() : active["id"].as<std::string>();
+    const Handle active = web::Get(web::Document(), "activeElement");
+    return active ? web::Text(active, "id") : std::string();
   }
   void press(const ControlId& button) override {
-    web::ElementOf(Forms().back()->built(), button.toString()).call<void>("click");
+    web::Call(web::ElementOf(Forms().back()->built(), button.toString()), "click");
     collect();
   }
   std::vector<std::string> presented() override { return presented_; }
   bool windowShown() override {
-    val form = ById("Form1");
-    if (form.isNull() || !form["isConnected"].as<bool>())
+    const Handle form = ById("Form1");
+    if (!form || !web::Flag(form, "isConnected"))
       return false;
-    val style = val::global("window").call<val>("getComputedStyle", form);
-    return style["visibility"].as<std::string>() == "visible";
+    const Handle style = web::Call(web::Window(), "getComputedStyle", form);
+    return web::Text(style, "visibility") == "visible";
   }
-  bool ended() override { return !ById("ended").isNull(); }
+  bool ended() override { return static_cast<bool>(ById("ended")); }
 
  private:
   static std::vector<std::unique_ptr<web::LoadedForm>>& Forms() {
@@ -65,11 +62,11 @@ class WebProbe : public Probe {
   }
   // The dialog's message, if it is open; then closed, as the user closes it.
   void collect() {
-    val dialog = ById("failure");
-    if (dialog.isNull() || !dialog["open"].as<bool>())
+    const Handle dialog = ById("failure");
+    if (!dialog || !web::Flag(dialog, "open"))
       return;
-    presented_.push_back(ById("failure-message")["textContent"].as<std::string>());
-    dialog.call<void>("close");
+    presented_.push_back(web::Text(ById("failure-message"), "textContent"));
+    web::Call(dialog, "close");
   }
 
   std::vector<std::string> presented_;
@@ -90,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Web, PlatformConformance,
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   const int status = RUN_ALL_TESTS();
-  frame::web::SetAttribute(frame::web::Document()["documentElement"], "data-conformance",
-                           std::to_string(status));
+  frame::web::SetAttribute(frame::web::Get(frame::web::Document(), "documentElement"),
+                           "data-conformance", std::to_string(status));
   return status;
 }

@@ -1,7 +1,5 @@
 #include "canvas_replay.h"
 
-#include <emscripten/val.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -9,25 +7,27 @@
 #include <vector>
 
 #include "frame/core/canvas_raster.h"
+#include "platform/bridge.h"
 #include "platform/look.h"
 
 namespace frame::web {
 
 namespace {
 
-// The drawing goes to the page in one call (listen.js's lessonDraw), a list of steps of five
-// numbers each: a call from the program to the page costs more than the drawing itself.
+// The drawing goes to the page in one call (bridge.js's lesson_draw), a list of steps of five
+// numbers each, read where they lie in the program's memory: a call from the program to the page
+// costs more than the drawing itself.
 enum Step : std::int32_t { kFill = 0, kText = 1, kColour = 2 };
 
 class Painter {
  public:
   Painter(const ReplayTarget& target, ReplayState& state) : target_(target), state_(state) {
-    if (state_.context.isUndefined())
-      state_.context = target.canvas.call<val>("getContext", std::string("2d"));
+    if (!state_.context)
+      state_.context = Call(target.canvas, "getContext", "2d");
     context_ = state_.context;
     if (state_.fresh) {
-      context_.call<void>("setTransform", 1, 0, 0, 1, 0, 0);
-      context_.set("textBaseline", std::string("alphabetic"));
+      Call(context_, "setTransform", {1, 0, 0, 1, 0, 0});
+      Set(context_, "textBaseline", "alphabetic");
       state_.font.clear();
       state_.colour.clear();
       state_.fresh = false;
@@ -55,7 +55,7 @@ class Painter {
     if (!fontSet_) {
       std::string font = CssFont(target_.font, target_.ratio);
       if (font != state_.font) {
-        context_.set("font", font);
+        Set(context_, "font", font);
         state_.ascent = Ascent();
         state_.font = std::move(font);
       }
@@ -72,8 +72,8 @@ class Painter {
     std::string strings;
     for (const std::string& text : strings_)
       strings += text + '\x1f';
-    val::module_property("lessonDraw")(
-        context_, val(emscripten::typed_memory_view(steps_.size(), steps_.data())), strings);
+    lesson_draw(context_.place(), steps_.data(), static_cast<int>(steps_.size()), strings.data(),
+                static_cast<int>(strings.size()));
   }
 
  private:
@@ -81,9 +81,9 @@ class Painter {
   // (Firefox before 116) gets the ascent of the embedded Liberation Serif, 1825 of its 2048
   // units, which is what the browser would have measured for that face.
   int Ascent() {
-    val ascent = context_.call<val>("measureText", std::string("0"))["fontBoundingBoxAscent"];
-    if (ascent.isNumber())
-      return static_cast<int>(std::lround(ascent.as<double>()));
+    const double ascent = Number(Call(context_, "measureText", "0"), "fontBoundingBoxAscent");
+    if (!std::isnan(ascent))
+      return static_cast<int>(std::lround(ascent));
     return static_cast<int>(std::lround(FontPixels(target_.font) * target_.ratio * 1825 / 2048));
   }
 
@@ -115,7 +115,7 @@ class Painter {
 
   const ReplayTarget& target_;
   ReplayState& state_;
-  val context_ = val::undefined();
+  Handle context_;
   bool fontSet_ = false;  // the font checked against the state in this replay
   std::vector<std::int32_t> steps_;
   std::vector<std::string> strings_;

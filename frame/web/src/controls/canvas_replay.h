@@ -12,7 +12,7 @@ namespace frame::web {
 // What a picture box's drawing is replayed with: its <canvas>, whose backing store holds the
 // drawing area's device pixels, and the box's font and text colour.
 struct ReplayTarget {
-  val canvas;
+  Handle canvas;
   int widthPixels = 0;  // device pixels of the drawing area
   int heightPixels = 0;
   double ratio = 1;  // device pixels to a CSS pixel
@@ -25,7 +25,7 @@ struct ReplayTarget {
 // that each is set only when it changes. Setting the canvas's size resets the context, and with it
 // this (reset()).
 struct ReplayState {
-  val context = val::undefined();
+  Handle context;
   bool fresh = true;  // the context as a new one is, or as setting the size leaves it
   std::string font;
   std::string colour;

@@ -7,6 +7,6 @@ namespace frame::web {
 
 // Puts a picture's pixels on an image's canvas (frame::markup::MakeImage made it of the picture's
 // size); a picture of no pixels leaves it empty.
-void DrawPicture(val canvas, const Picture& picture);
+void DrawPicture(const Handle& canvas, const Picture& picture);
 
 }  // namespace frame::web

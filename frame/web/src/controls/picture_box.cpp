@@ -8,11 +8,11 @@
 
 namespace frame::web {
 
-PictureBox::PictureBox(const PictureBoxControl& box, val element)
+PictureBox::PictureBox(const PictureBoxControl& box, const Handle& element)
     : box_(box),
       element_(element),
-      area_(element["firstElementChild"]),
-      canvasElement_(area_["firstElementChild"]) {
+      area_(Get(element, "firstElementChild")),
+      canvasElement_(Get(area_, "firstElementChild")) {
   const PixelBox drawing = DrawingAreaPixels(box);
   widthPixels_ = drawing.width;
   heightPixels_ = drawing.height;
@@ -21,7 +21,7 @@ PictureBox::PictureBox(const PictureBoxControl& box, val element)
 
 void PictureBox::setDescription(std::string_view description) {
   if (description.empty()) {
-    element_.call<void>("removeAttribute", std::string("aria-description"));
+    Call(element_, "removeAttribute", "aria-description");
   } else {
     SetAttribute(element_, "aria-description", description);
   }
@@ -42,8 +42,8 @@ void PictureBox::paint(double ratio) {
   if (ratio != ratio_) {
     // Setting the size clears the canvas, so only when it changes. Shown at exactly its pixels:
     // the drawing area clips the fraction of a CSS pixel that rounding adds.
-    canvasElement_.set("width", target.widthPixels);
-    canvasElement_.set("height", target.heightPixels);
+    Set(canvasElement_, "width", target.widthPixels);
+    Set(canvasElement_, "height", target.heightPixels);
     SetStyle(canvasElement_, "width", Px(target.widthPixels / ratio));
     SetStyle(canvasElement_, "height", Px(target.heightPixels / ratio));
     replay_.reset();
@@ -55,10 +55,10 @@ void PictureBox::paint(double ratio) {
 
 void PictureBox::align(double ratio) {
   // The drawing area's place, which the canvas's own transform does not move.
-  val rect = area_.call<val>("getBoundingClientRect");
-  const double screen = val::global("window")["devicePixelRatio"].as<double>();
-  const double left = rect["left"].as<double>() * screen;
-  const double top = rect["top"].as<double>() * screen;
+  const Handle rect = Call(area_, "getBoundingClientRect");
+  const double screen = Number(Window(), "devicePixelRatio");
+  const double left = Number(rect, "left") * screen;
+  const double top = Number(rect, "top") * screen;
   const double dx = std::round(left) - left;
   const double dy = std::round(top) - top;
   // In the box's own CSS pixels, which the form's scale may shrink.

@@ -15,13 +15,13 @@ namespace frame::web {
 class PictureBox {
  public:
   // The box's element, as the form's markup made it.
-  PictureBox(const PictureBoxControl& box, val element);
+  PictureBox(const PictureBoxControl& box, const Handle& element);
   PictureBox(const PictureBox&) = delete;
   PictureBox& operator=(const PictureBox&) = delete;
 
-  val element() const { return element_; }
+  Handle element() const { return element_; }
   // Where the controls on the box go: the inside of its border.
-  val drawingArea() const { return area_; }
+  Handle drawingArea() const { return area_; }
   Canvas& canvas() { return canvas_; }
   void setDescription(std::string_view description);
 
@@ -37,9 +37,9 @@ class PictureBox {
 
  private:
   PictureBoxControl box_;
-  val element_;
-  val area_;
-  val canvasElement_;
+  Handle element_;
+  Handle area_;
+  Handle canvasElement_;
   Canvas canvas_;
   bool changed_ = true;
   double ratio_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "messages/failure_dialog.h"
@@ -77,12 +78,12 @@ void DomForm::setTabOrder(const std::vector<ControlId>& order) {
   SetTabOrder(built_, order);
 }
 
-val DomForm::element(const ControlId& control) const {
+Handle DomForm::element(const ControlId& control) const {
   return ElementOf(built_, control.toString());
 }
 
-val DomForm::textBox(const ControlId& control) const {
-  val found = element(control);
+Handle DomForm::textBox(const ControlId& control) const {
+  Handle found = element(control);
   const std::string id = control.toString();
   if (std::find(textBoxes_.begin(), textBoxes_.end(), id) != textBoxes_.end())
     return found;
@@ -93,12 +94,12 @@ val DomForm::textBox(const ControlId& control) const {
 }
 
 std::string DomForm::text(const ControlId& textBox) const {
-  return this->textBox(textBox)["value"].as<std::string>();
+  return Text(this->textBox(textBox), "value");
 }
 
 void DomForm::setText(const ControlId& textBox, std::string_view text) {
-  val box = this->textBox(textBox);
-  box.set("value", std::string(text));
+  Handle box = this->textBox(textBox);
+  Set(box, "value", text);
   // The beginning of a text longer than the box shows, as on the desktop; scrolled there once the
   // handler is done (showBeginnings), as scrolling now would lay the page out for every box.
   const std::string id = textBox.toString();
@@ -108,7 +109,7 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 
 void DomForm::showBeginnings() {
   for (const std::string& id : written_)
-    ElementOf(built_, id).set("scrollLeft", 0);
+    Set(ElementOf(built_, id), "scrollLeft", 0);
   written_.clear();
 }
 
@@ -172,15 +173,16 @@ void DomForm::move(float left, float top) {
 void DomForm::repaint() {
   describeControls();
   // The drawings, and what needs the page laid out (where they fall on device pixels, the scroll
-  // of the texts written), wait for the next frame, as a desktop window paints on its next paint
-  // event: the browser lays the page out for that frame anyway, once, however many boxes the
-  // handler wrote, and each canvas is drawn once however often it changed. The drawings go in a
-  // task of their own, which mostly runs before the frame is due; where the frame comes first,
-  // it draws them, so that no frame shows a press's texts without its drawings.
+  // of the texts written), wait until the handler is done, as a desktop window paints on its
+  // next paint event: each canvas is drawn once however often it changed, as soon as the event
+  // the handler answered is done (a microtask: before the browser can show a frame, so that none
+  // shows a press's texts without its drawings, and without a task or timer to ask for). What
+  // needs the layout waits for the next frame, for which the browser lays the page out anyway,
+  // once, however many boxes the handler wrote.
   if (settling_)
     return;
   settling_ = true;
-  draw_.inTask();
+  draw_.whenDone();
   settle_.beforeNextFrame();
 }
 
@@ -222,7 +224,7 @@ void DomForm::focus(const ControlId& control) {
 
 void DomForm::close() {
   closed_ = true;
-  built_.form.call<void>("remove");
+  Call(built_.form, "remove");
 }
 
 void DomForm::end() {
@@ -231,9 +233,16 @@ void DomForm::end() {
 
 std::string DomForm::decimalSeparator() const {
   // A handler asks for it with every number it writes, and a number format costs more to make
-  // than the rest of a press: made again only when the browser's language has changed.
-  val language = val::global("navigator")["language"];
-  std::string tag = language.isString() ? "=" + language.as<std::string>() : "none";
+  // than the rest of a press: made again only when the browser's language has changed, which the
+  // browser tells (languagechange), so that a press does not even ask for the language.
+  if (!languageHeard_) {
+    Listen(Window(), "languagechange", [this](const Handle&) { separatorTag_.clear(); });
+    languageHeard_ = true;
+  } else if (!separatorTag_.empty()) {
+    return separator_;
+  }
+  const std::optional<std::string> language = ReadText(Get(Window(), "navigator"), "language");
+  std::string tag = language ? "=" + *language : "none";
   if (tag != separatorTag_) {
     separator_ = SeparatorOfLanguage();
     separatorTag_ = std::move(tag);

@@ -63,8 +63,8 @@ class DomForm : public FormPlatform {
   void showBeginnings();
 
  private:
-  val element(const ControlId& control) const;
-  val textBox(const ControlId& control) const;
+  Handle element(const ControlId& control) const;
+  Handle textBox(const ControlId& control) const;
   void draw();
   // Before the frame after a repaint: the drawings drawn and aligned, the texts at their
   // beginnings.
@@ -79,17 +79,18 @@ class DomForm : public FormPlatform {
   std::vector<std::string> written_;  // the text boxes setText wrote, by id
   mutable std::string separatorTag_;  // the language decimalSeparator last read, "" before
   mutable std::string separator_;
-  bool settling_ = false;  // a frame asked for by repaint, not come yet
+  bool settling_ = false;               // a frame asked for by repaint, not come yet
+  mutable bool languageHeard_ = false;  // listening for the browser's language to change
   bool closed_ = false;
-  Later draw_{[this](val) {
+  Later draw_{[this](const Handle&) {
     if (!closed_)
       draw();
   }};
-  Later settle_{[this](val) { settle(); }};
-  Later warm_{[this](val) { warmed_.inTask(); }};
+  Later settle_{[this](const Handle&) { settle(); }};
+  Later warm_{[this](const Handle&) { warmed_.inTask(); }};
   // After the first frame: the number format made, and the rules that fit the printed form to its
   // sheet added (nobody prints a page before its first frame).
-  Later warmed_{[this](val) {
+  Later warmed_{[this](const Handle&) {
     decimalSeparator();
     FitPrintedPage(built_.markup.formWidth(), built_.markup.formHeight());
   }};

@@ -13,17 +13,11 @@ namespace frame::web {
 
 namespace {
 
-void FocusInPlace(val element) {
-  val options = val::object();
-  options.set("preventScroll", true);
-  element.call<void>("focus", options);
-}
-
 // The form's element where the page has its markup: the page's form of that name.
-val FormInPage(const std::string& name) {
-  val form = Document().call<val>("querySelector", std::string(".lesson-form"));
-  if (form.isNull() || form["id"].as<std::string>() != name)
-    return val::null();
+Handle FormInPage(const std::string& name) {
+  Handle form = Call(Document(), "querySelector", ".lesson-form");
+  if (!form || Text(form, "id") != name)
+    return Handle();
   return form;
 }
 
@@ -46,11 +40,11 @@ void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
   markup.setTabOrder(order);
   const markup::Tree& tree = markup.tree();
   built.form = FormInPage(tree.attribute(markup.form(), "id"));
-  if (built.form.isNull()) {
-    val holder = CreateElement("div");
-    holder.set("innerHTML", markup.html());
-    built.form = holder["firstElementChild"];
-    Append(Document()["body"], built.form);
+  if (!built.form) {
+    const Handle holder = CreateElement("div");
+    Set(holder, "innerHTML", markup.html());
+    built.form = Get(holder, "firstElementChild");
+    Append(Get(Document(), "body"), built.form);
   }
   for (const PictureBoxControl* box : built.boxes) {
     const std::string key = box->id.toString();
@@ -62,13 +56,13 @@ void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order) {
   built.images.clear();
 }
 
-val ElementOf(const BuiltForm& built, const std::string& control) {
+Handle ElementOf(const BuiltForm& built, const std::string& control) {
   auto found = built.elements.find(control);
   if (found != built.elements.end())
     return found->second;
   if (built.markup.elements().count(control) == 0)
     throw std::invalid_argument("no control " + control);
-  val element = Document().call<val>("getElementById", control);
+  Handle element = ById(control);
   built.elements.emplace(control, element);
   return element;
 }
@@ -80,15 +74,15 @@ void SetShown(BuiltForm& built, const ControlId& control, bool visible) {
 }
 
 void FocusFirstControl(const BuiltForm& built, const ControlId& control) {
-  val first = ElementOf(built, control.toString());
-  val window = val::global("window");
+  Handle first = ElementOf(built, control.toString());
+  const Handle window = Window();
   const auto unfocused = [] {
-    val document = Document();
-    val active = document["activeElement"];
-    return active.isNull() || active.isUndefined() || active.strictlyEquals(document["body"]) ||
-           active.strictlyEquals(document["documentElement"]);
+    const Handle document = Document();
+    const Handle active = Get(document, "activeElement");
+    return !active || active.is(Get(document, "body")) ||
+           active.is(Get(document, "documentElement"));
   };
-  if (window["top"].strictlyEquals(window["self"])) {
+  if (Get(window, "top").is(Get(window, "self"))) {
     // The pupil may have clicked into a box while the program was getting ready.
     if (unfocused())
       FocusInPlace(first);
@@ -96,7 +90,7 @@ void FocusFirstControl(const BuiltForm& built, const ControlId& control) {
   }
   // In a frame the embedding page keeps its focus, and its place, until the pupil clicks into
   // the lesson: a click that leaves no control focused gives the focus to the first one.
-  Listen(Document(), "click", [first, unfocused](val) {
+  Listen(Document(), "click", [first, unfocused](const Handle&) {
     if (unfocused())
       FocusInPlace(first);
   });

@@ -16,9 +16,9 @@ namespace frame::web {
 // (frame::markup::MarkupPlatform) lays them out: the page's platform builds that tree in the order
 // of FormSession::build and then takes the elements it describes from the page.
 struct BuiltForm {
-  val form = val::null();  // the form's client area, one element of the size laid out
+  Handle form;  // the form's client area, one element of the size laid out
   // The elements found so far (ElementOf): only those the program touches are looked up.
-  mutable std::map<std::string, val> elements;
+  mutable std::map<std::string, Handle> elements;
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
   // The tree: what each element is, which controls hold which, which are hidden.
   markup::MarkupPlatform markup;
@@ -40,7 +40,7 @@ void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order);
 
 // The element of a control the form has ("Label1(3)"), found in the page the first time it is
 // asked for. Throws std::invalid_argument for a name the form has not.
-val ElementOf(const BuiltForm& built, const std::string& control);
+Handle ElementOf(const BuiltForm& built, const std::string& control);
 
 // Shows or hides a control, and with it every control inside it.
 void SetShown(BuiltForm& built, const ControlId& control, bool visible);

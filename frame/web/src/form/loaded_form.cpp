@@ -14,16 +14,16 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
   session_.build();
   const WindowDescription& window = session_.description().window;
   BuiltForm& built = platform_.built();
-  val document = Document();
+  const Handle document = Document();
   // The caption is the page's title; where it is empty, the tab is named as a screen reader names
   // the window.
   const std::string& title = !window.caption.empty() ? window.caption : window.accessibleName;
   if (!title.empty())
-    document.set("title", title);
-  SetStyle(document["body"], "background-color", CssColour(window.backColour));
+    Set(document, "title", title);
+  SetStyle(Get(document, "body"), "background-color", CssColour(window.backColour));
   for (const ClickBinding& click : session_.description().clicks) {
     Listen(ElementOf(built, click.button.toString()), "click",
-           [this, button = click.button](val) { session_.click(button); });
+           [this, button = click.button](const Handle&) { session_.click(button); });
   }
   const double scale = FitScale(PixelsFromTwips(window.clientWidth),
                                 PixelsFromTwips(window.clientHeight), CurrentViewport());
@@ -32,13 +32,13 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
   session_.load();
   if (session_.unloaded())
     return;
-  val global = val::global("window");
-  Listen(global, "resize", [this](val) { fit(); });
-  val visual = global["visualViewport"];
-  if (!visual.isUndefined() && !visual.isNull())
-    Listen(visual, "resize", [this](val) { platform_.repaint(); });
+  const Handle global = Window();
+  Listen(global, "resize", [this](const Handle&) { fit(); });
+  const Handle visual = Get(global, "visualViewport");
+  if (visual)
+    Listen(visual, "resize", [this](const Handle&) { platform_.repaint(); });
   // Text drawn before the embedded fonts were ready is drawn again in them.
-  Listen(document["fonts"], "loadingdone", [this](val) {
+  Listen(Get(document, "fonts"), "loadingdone", [this](const Handle&) {
     for (auto& [name, box] : platform_.built().pictureBoxes)
       box->invalidate();
     platform_.repaint();

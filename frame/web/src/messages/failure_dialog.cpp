@@ -8,40 +8,28 @@ namespace frame::web {
 namespace {
 
 // The element that held the focus before the dialog opened, given it back when it closes.
-val& FocusBefore() {
-  static val before = val::null();
+Handle& FocusBefore() {
+  static Handle before;
   return before;
-}
-
-val ById(const char* id) {
-  return Document().call<val>("getElementById", std::string(id));
-}
-
-// Focuses without scrolling: in a frame, focus() would scroll the embedding page to the element.
-void FocusInPlace(val element) {
-  val options = val::object();
-  options.set("preventScroll", true);
-  element.call<void>("focus", options);
 }
 
 // Where the browser has modal <dialog>s; elsewhere (Safari before 15.4) the dialog is a box of
 // its own over a backdrop that takes every click, with the keys a modal dialog answers.
 bool HasModalDialogs() {
-  val type = val::global("HTMLDialogElement");
-  return !type.isUndefined() && !type.isNull() &&
-         type["prototype"]["showModal"].typeOf().as<std::string>() == "function";
+  const Handle type = Get(Window(), "HTMLDialogElement");
+  return type && IsMethod(Get(type, "prototype"), "showModal");
 }
 
-bool IsOpen(val dialog) {
-  if (dialog["tagName"].as<std::string>() == "DIALOG")
-    return dialog["open"].as<bool>();
-  return dialog["style"]["display"].as<std::string>() != "none";
+bool IsOpen(const Handle& dialog) {
+  if (Text(dialog, "tagName") == "DIALOG")
+    return Flag(dialog, "open");
+  return Text(Get(dialog, "style"), "display") != "none";
 }
 
 void Restored() {
-  val before = FocusBefore();
-  FocusBefore() = val::null();
-  if (!before.isNull() && !before.isUndefined() && before["isConnected"].as<bool>())
+  const Handle before = FocusBefore();
+  FocusBefore() = Handle();
+  if (before && Flag(before, "isConnected"))
     FocusInPlace(before);
 }
 
@@ -49,63 +37,64 @@ void Restored() {
 // whose click closes the dialog: a form of method "dialog" would be a form submission, which a
 // frame sandboxed without allow-forms refuses, leaving the page modal.
 void Close() {
-  val dialog = ById("failure");
-  if (dialog.isNull() || !IsOpen(dialog))
+  const Handle dialog = ById("failure");
+  if (!dialog || !IsOpen(dialog))
     return;
-  if (dialog["tagName"].as<std::string>() == "DIALOG") {
-    dialog.call<void>("close");  // its close event gives the focus back
+  if (Text(dialog, "tagName") == "DIALOG") {
+    Call(dialog, "close");  // its close event gives the focus back
     return;
   }
   SetStyle(dialog, "display", "none");
   SetStyle(ById("failure-backdrop"), "display", "none");
-  val form = ById("Form1");
-  if (!form.isNull())
-    form.call<void>("removeAttribute", std::string("aria-hidden"));
+  const Handle form = ById("Form1");
+  if (form)
+    Call(form, "removeAttribute", "aria-hidden");
   Restored();
 }
 
-val MakeDialog() {
-  val document = Document();
+Handle MakeDialog() {
+  const Handle document = Document();
+  const Handle body = Get(document, "body");
   const bool modal = HasModalDialogs();
-  val dialog = Append(document["body"], CreateElement(modal ? "dialog" : "div"));
-  dialog.set("id", std::string("failure"));
+  const Handle dialog = Append(body, CreateElement(modal ? "dialog" : "div"));
+  Set(dialog, "id", "failure");
   SetAttribute(dialog, "aria-labelledby", "failure-title");
   SetAttribute(dialog, "aria-describedby", "failure-message");
-  val title = Append(dialog, CreateElement("h1"));
-  title.set("id", std::string("failure-title"));
-  val message = Append(dialog, CreateElement("p"));
-  message.set("id", std::string("failure-message"));
-  val buttons = Append(dialog, CreateElement("div"));
+  Handle title = Append(dialog, CreateElement("h1"));
+  Set(title, "id", "failure-title");
+  Handle message = Append(dialog, CreateElement("p"));
+  Set(message, "id", "failure-message");
+  Handle buttons = Append(dialog, CreateElement("div"));
   SetAttribute(buttons, "class", "buttons");
-  val ok = Append(buttons, CreateElement("button"));
-  ok.set("id", std::string("failure-ok"));
-  ok.set("type", std::string("button"));
+  Handle ok = Append(buttons, CreateElement("button"));
+  Set(ok, "id", "failure-ok");
+  Set(ok, "type", "button");
   SetText(ok, "ОК");
-  Listen(ok, "click", [](val) { Close(); });
+  Listen(ok, "click", [](const Handle&) { Close(); });
   if (modal) {
     // Escape cancels the dialog, which closes it; either way the focus goes back.
-    Listen(dialog, "close", [](val) { Restored(); });
+    Listen(dialog, "close", [](const Handle&) { Restored(); });
     return dialog;
   }
   SetAttribute(dialog, "class", "fallback");
   SetAttribute(dialog, "role", "alertdialog");
   SetAttribute(dialog, "aria-modal", "true");
   SetStyle(dialog, "display", "none");
-  val backdrop = CreateElement("div");
-  backdrop.set("id", std::string("failure-backdrop"));
+  Handle backdrop = CreateElement("div");
+  Set(backdrop, "id", "failure-backdrop");
   SetStyle(backdrop, "display", "none");
-  document["body"].call<void>("insertBefore", backdrop, dialog);
+  InsertBefore(body, backdrop, dialog);
   // While open, the keys stay in the dialog: Escape closes it, Tab keeps to its one button.
-  Listen(document, "keydown", [](val event) {
-    val dialog = ById("failure");
-    if (dialog.isNull() || !IsOpen(dialog))
+  Listen(document, "keydown", [](const Handle& event) {
+    const Handle dialog = ById("failure");
+    if (!dialog || !IsOpen(dialog))
       return;
-    const std::string key = event["key"].as<std::string>();
+    const std::string key = Text(event, "key");
     if (key == "Escape" || key == "Esc") {
-      event.call<void>("preventDefault");
+      Call(event, "preventDefault");
       Close();
     } else if (key == "Tab") {
-      event.call<void>("preventDefault");
+      Call(event, "preventDefault");
       FocusInPlace(ById("failure-ok"));
     }
   });
@@ -113,20 +102,20 @@ val MakeDialog() {
 }
 
 void Show(const std::string& title, const std::string& message) {
-  val dialog = ById("failure");
-  if (dialog.isNull())
+  Handle dialog = ById("failure");
+  if (!dialog)
     dialog = MakeDialog();
   SetText(ById("failure-title"), title);
   SetText(ById("failure-message"), message);
   if (!IsOpen(dialog)) {
-    FocusBefore() = Document()["activeElement"];
-    if (dialog["tagName"].as<std::string>() == "DIALOG") {
-      dialog.call<void>("showModal");
+    FocusBefore() = Get(Document(), "activeElement");
+    if (Text(dialog, "tagName") == "DIALOG") {
+      Call(dialog, "showModal");
     } else {
       SetStyle(ById("failure-backdrop"), "display", "block");
       SetStyle(dialog, "display", "block");
-      val form = ById("Form1");
-      if (!form.isNull())
+      const Handle form = ById("Form1");
+      if (form)
         SetAttribute(form, "aria-hidden", "true");
     }
   }

@@ -6,25 +6,22 @@
 namespace frame::web {
 
 void EndLesson() {
-  val window = val::global("window");
-  window.call<void>("close");
+  Call(Window(), "close");
   // A page the user opened is not closed by its script: it goes on, and says so.
-  val body = Document()["body"];
+  const Handle body = Get(Document(), "body");
   SetText(body, "");
-  val ended = Append(body, CreateElement("main"));
-  ended.set("id", std::string("ended"));
-  val line = Append(ended, CreateElement("p"));
-  line.set("id", std::string("ended-line"));
+  Handle ended = Append(body, CreateElement("main"));
+  Set(ended, "id", "ended");
+  Handle line = Append(ended, CreateElement("p"));
+  Set(line, "id", "ended-line");
   SetText(line, "Урок окончен. Эту вкладку можно закрыть.");
-  val again = Append(ended, CreateElement("button"));
-  again.set("id", std::string("restart"));
-  again.set("type", std::string("button"));
+  Handle again = Append(ended, CreateElement("button"));
+  Set(again, "id", "restart");
+  Set(again, "type", "button");
   SetText(again, "Начать снова");
-  Listen(again, "click", [](val) { val::global("location").call<void>("reload"); });
+  Listen(again, "click", [](const Handle&) { Call(Get(Window(), "location"), "reload"); });
   // Without scrolling: in a frame, focus() would scroll the embedding page to the button.
-  val options = val::object();
-  options.set("preventScroll", true);
-  again.call<void>("focus", options);
+  FocusInPlace(again);
 }
 
 }  // namespace frame::web

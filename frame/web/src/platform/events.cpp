@@ -1,26 +1,32 @@
 #include "events.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bridge.h"
+
 namespace frame::web {
 
 namespace {
 
-// Every callback of the page by its token; the page's script (listen.js) hands the token back.
+// Every callback of the page by its token; the page's side of the bridge (bridge.js) hands the
+// token back.
 std::vector<EventCallback>& Callbacks() {
   static std::vector<EventCallback> callbacks;
   return callbacks;
 }
 
-void Dispatch(int token, val event) {
+// The page's event for the callback of the token: the event's place in the page's table, which
+// this call owns (0 for a frame or a task).
+void Dispatch(int token, int event) {
+  const Handle handle = Handle::Adopt(event);
   auto& callbacks = Callbacks();
   if (token >= 0 && static_cast<std::size_t>(token) < callbacks.size())
-    callbacks[static_cast<std::size_t>(token)](std::move(event));
+    callbacks[static_cast<std::size_t>(token)](handle);
 }
 
 int Register(EventCallback callback) {
@@ -31,23 +37,27 @@ int Register(EventCallback callback) {
 
 }  // namespace
 
-void Listen(val target, std::string_view type, EventCallback callback) {
-  val::module_property("lessonListen")(target, val(std::string(type)),
-                                       Register(std::move(callback)));
+void Listen(const Handle& target, std::string_view type, EventCallback callback) {
+  lesson_listen(target.place(), type.data(), static_cast<int>(type.size()),
+                Register(std::move(callback)));
 }
 
 Later::Later(EventCallback callback) : token_(Register(std::move(callback))) {}
 
 void Later::beforeNextFrame() const {
-  val::module_property("lessonFrame")(token_);
+  lesson_frame(token_);
 }
 
 void Later::inTask() const {
-  val::module_property("lessonTask")(token_);
+  lesson_task(token_);
+}
+
+void Later::whenDone() const {
+  lesson_when_done(token_);
 }
 
 }  // namespace frame::web
 
-EMSCRIPTEN_BINDINGS(frame_web_events) {
-  emscripten::function("lessonEvent", &frame::web::Dispatch);
+extern "C" EMSCRIPTEN_KEEPALIVE void lesson_event(int token, int event) {
+  frame::web::Dispatch(token, event);
 }

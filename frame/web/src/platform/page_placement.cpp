@@ -7,8 +7,8 @@
 namespace frame::web {
 
 Viewport CurrentViewport() {
-  val root = Document()["documentElement"];
-  return {root["clientWidth"].as<double>(), root["clientHeight"].as<double>()};
+  const Handle root = Get(Document(), "documentElement");
+  return {Number(root, "clientWidth"), Number(root, "clientHeight")};
 }
 
 double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
@@ -17,16 +17,16 @@ double FitScale(double formWidth, double formHeight, const Viewport& viewport) {
   return PageFittingScale({formWidth, formHeight}, {viewport.width, viewport.height});
 }
 
-void ApplyScale(val form, double scale) {
+void ApplyScale(const Handle& form, double scale) {
   SetStyle(form, "transform", scale == 1 ? "none" : "scale(" + Decimal(scale, 6) + ")");
 }
 
 double ScreenRatio() {
-  val window = val::global("window");
-  double ratio = window["devicePixelRatio"].as<double>();
-  val visual = window["visualViewport"];
-  if (!visual.isUndefined() && !visual.isNull())
-    ratio *= visual["scale"].as<double>();
+  const Handle window = Window();
+  double ratio = Number(window, "devicePixelRatio");
+  const Handle visual = Get(window, "visualViewport");
+  if (visual)
+    ratio *= Number(visual, "scale");
   return ratio;
 }
 

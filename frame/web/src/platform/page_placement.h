@@ -16,7 +16,7 @@ Viewport CurrentViewport();
 // core's fit (frame::PageFittingScale) with the form's and the viewport's CSS pixels.
 double FitScale(double formWidth, double formHeight, const Viewport& viewport);
 // Scales the form element by the factor from its top-left corner.
-void ApplyScale(val form, double scale);
+void ApplyScale(const Handle& form, double scale);
 
 // Device pixels to a CSS pixel of the form: the screen's ratio (1, 1.5, 2, 3; browser zoom
 // included), times a pinch zoom's, times the form's own scale.

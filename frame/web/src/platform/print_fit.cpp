@@ -13,12 +13,12 @@ constexpr int kSmallestHundredths = 20;
 
 // The rules go into the sheet through the CSS object model, which no Content-Security-Policy
 // restricts.
-void AddRules(val sheet, const char* property, const char* feature, int formSize) {
+void AddRules(const Handle& sheet, const char* property, const char* feature, int formSize) {
   for (int hundredths = kSmallestHundredths; hundredths <= 100; ++hundredths) {
     const double needed = formSize * hundredths / 100.0;
     const std::string rule = std::string("@media print and (min-") + feature + ":" + Px(needed) +
                              "){:root{" + property + ":" + Decimal(hundredths / 100.0, 2) + "}}";
-    sheet.call<int>("insertRule", rule, sheet["cssRules"]["length"].as<int>());
+    AppendRule(sheet, rule);
   }
 }
 
@@ -29,14 +29,14 @@ void FitPrintedPage(int formWidth, int formHeight) {
     return;
   // A style sheet of their own: one rule more in the page's sheet would have WebKit restyle the
   // page and draw its text again a shade differently, a change the pupil could see.
-  val element = Append(Document()["head"], CreateElement("style"));
-  val sheet = element["sheet"];
-  if (sheet.isNull() || sheet.isUndefined())
+  const Handle element = Append(Get(Document(), "head"), CreateElement("style"));
+  const Handle sheet = Get(element, "sheet");
+  if (!sheet)
     return;
   const std::string base = ":root{--lesson-print-width:" + Decimal(kSmallestHundredths / 100.0, 2) +
                            ";--lesson-print-height:" + Decimal(kSmallestHundredths / 100.0, 2) +
                            "}";
-  sheet.call<int>("insertRule", base, sheet["cssRules"]["length"].as<int>());
+  AppendRule(sheet, base);
   AddRules(sheet, "--lesson-print-width", "width", formWidth);
   AddRules(sheet, "--lesson-print-height", "height", formHeight);
 }
