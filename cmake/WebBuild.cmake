@@ -6,6 +6,11 @@ include_guard(GLOBAL)
 # demand: the tests read texts of a megabyte.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# Built for size (MinSizeRel, `make web`): -Oz rather than -Os, and the whole program optimised
+# at the link (-flto, with the compiler's own LTO build of its libraries), which inlines and drops
+# across files: about 47 KB less page. The tests run this very code.
+add_compile_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
+add_link_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
 
 # emscripten's JavaScript optimiser, run at the link, needs Debian's acorn module, which a node
 # from elsewhere does not look for by itself.

@@ -47,7 +47,7 @@ LabelControl Label1(int index, const ControlId& frame, Place place, Font font,
           .container = frame,
           .place = place,
           .foreColour = kBlack,
-          .font = std::move(font),
+          .font = font,
           .caption = std::move(caption)};
 }
 
@@ -72,7 +72,7 @@ TextBoxControl Box(const ControlId& id, const ControlId& frame, Place place, fra
           .container = frame,
           .place = place,
           .foreColour = colour,
-          .font = std::move(font),
+          .font = font,
           .alignment = Alignment::Right,
           .text = "",
           .accessibleName = std::move(accessibleName)};

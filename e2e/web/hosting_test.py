@@ -29,6 +29,7 @@ import tempfile
 import threading
 import time
 import traceback
+import zlib
 
 import arguments
 from checks import Checks
@@ -213,8 +214,20 @@ def with_meta(html, policy):
                         f'"Content-Security-Policy" content="{policy}">\n', 1)
 
 
-WASM_BLOCK = re.compile(r'<script type="application/octet-stream" id="lesson-wasm">'
-                        r'([A-Za-z0-9+/=]*)</script>\n<script>')
+WASM_BLOCK = re.compile(r'<script type="application/octet-stream" id="lesson-wasm" '
+                        r'data-length="([0-9]+)">([A-Za-z0-9+/=]*)</script>\n<script>')
+
+
+def block_wasm(found):
+    """The WebAssembly of a page's one data block (deflated there, its length named), or b""."""
+    if len(found) != 1:
+        return b""
+    length, encoded = found[0]
+    try:
+        wasm = zlib.decompress(base64.b64decode(encoded))
+    except zlib.error:
+        return b""
+    return wasm if len(wasm) == int(length) else b""
 
 
 def check_wasm_outside_script(checks, pages):
@@ -225,7 +238,7 @@ def check_wasm_outside_script(checks, pages):
     blocks = {}
     for lesson, html in pages.items():
         found = WASM_BLOCK.findall(html)
-        wasm = base64.b64decode(found[0]) if len(found) == 1 else b""
+        wasm = block_wasm(found)
         blocks[lesson] = wasm
         checks.true(f"{lesson}: its WebAssembly in one data block right before the script",
                     len(found) == 1 and wasm.startswith(b"\0asm"), f"{len(found)} blocks")

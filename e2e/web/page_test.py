@@ -17,7 +17,9 @@ Steps: uptoss-en, uptoss-ru, sidetoss-en, sidetoss-ru (layout, typing, pressing,
 failure dialogs, drawing, fonts, no request beyond the page), accessibility, screens (device
 pixel ratios 1.5, 2 and 3, a phone's 640 x 360), policy (each page under the dist's
 Content-Security-Policy, and the engine's refusal of its WebAssembly without 'wasm-unsafe-eval'),
-exit, fonts (the embedded faces draw as the
+inflate (the WebAssembly inflated by the browser and by the page's own inflater, with
+DecompressionStream deleted, and damaged bytes ending in the page's message), exit, fonts (the
+embedded faces draw as the
 installed Liberation Serif), languages (whatever language the browser reports: "C", empty,
 malformed, without data), metrics (each label's text as wide as on the desktop, the pieces of
 composed captions apart), early and live (the page before its program is ready, before_ready.py:
@@ -610,7 +612,8 @@ def run_policy(checks, engine, pages, layout, lang, screenshots):
                 html = page.read()
             checks.equal(f"{lesson}: one data block of WebAssembly before the script",
                          len(re.findall(r'<script type="application/octet-stream" '
-                                        r'id="lesson-wasm">[^<]*</script>\n<script>', html)), 1)
+                                        r'id="lesson-wasm" data-length="[0-9]+">[^<]*</script>\n'
+                                        r'<script>', html)), 1)
             for policy, state in ((strict, "form"),
                                   (strict.replace(" 'wasm-unsafe-eval'", ""), "needs")):
                 name = f"{lesson} [{engine}] under the policy" + (
@@ -650,6 +653,74 @@ button.style = 'position:fixed;right:0;bottom:0;width:80px;height:40px';
 button.addEventListener('click', () => { window.open(location.href, 'lesson'); });
 document.body.append(button);
 """
+
+
+# The WebAssembly deflated in its block: inflated by the browser (DecompressionStream), by the
+# page's own inflater where the browser has none (Firefox before 113, Safari before 16.4: the
+# step deletes it before the page's scripts run), and damaged bytes ending in the page's message.
+INFLATE_CASES = [
+    # (what, deletes DecompressionStream, damages the block, the state the page reaches)
+    ("the browser inflating", False, None, "form"),
+    ("the page inflating (no DecompressionStream)", True, None, "form"),
+    ("a damaged byte, the browser inflating", False, "byte", "needs"),
+    ("a damaged byte, the page inflating", True, "byte", "needs"),
+    ("a wrong length, the browser inflating", False, "length", "needs"),
+    ("a wrong length, the page inflating", True, "length", "needs"),
+]
+# A press of each lesson and a result it must give, the same in every language.
+INFLATE_PRESS = {"uptoss": ([("Text1", "20"), ("Text4", "3")], "Text3", "15"),
+                 "sidetoss": ([("Text1", "1"), ("Text2", "1"), ("Text3", "1")], "Text4", "1")}
+
+
+def damaged(html, how):
+    """The page with its WebAssembly block damaged: one base64 letter in the middle of it changed,
+    or the length it names one more."""
+    import re
+    found = re.search(r'(id="lesson-wasm" data-length=")([0-9]+)(">)([^<]*)', html)
+    if not found:
+        raise RuntimeError("the page has no #lesson-wasm block with a data-length")
+    if how == "length":
+        return html[:found.start(2)] + str(int(found.group(2)) + 1) + html[found.end(2):]
+    middle = found.start(4) + (found.end(4) - found.start(4)) // 2
+    return html[:middle] + ("B" if html[middle] == "A" else "A") + html[middle + 1:]
+
+
+def run_inflate(checks, engine, pages, layout, lang, screenshots):
+    import tempfile
+    anchor = '<meta charset="utf-8">\n'
+    prelude = "<script>delete window.DecompressionStream;</script>\n"
+    with tempfile.TemporaryDirectory() as folder, open_browser(engine, lang) as browser:
+        for lesson in layout:
+            with open(os.path.join(pages, f"{lesson}.html"), encoding="utf-8") as page:
+                html = page.read()
+            for number, (what, delete, damage, state) in enumerate(INFLATE_CASES):
+                name = f"{lesson} [{engine}], {what}"
+                text = damaged(html, damage) if damage else html
+                if delete:
+                    text = text.replace(anchor, anchor + prelude, 1)
+                path = os.path.join(folder, f"{lesson}-{number}.html")
+                with open(path, "w", encoding="utf-8") as out:
+                    out.write(text)
+                browser.url = "file://" + path
+                browser.get(browser.url)
+                browser.wait_ready(state)
+                # The test's own assumption: the engine has DecompressionStream, and the prelude
+                # took it away.
+                checks.equal(f"{name}: DecompressionStream there", browser.js(
+                    "return typeof DecompressionStream"), "undefined" if delete else "function")
+                if state == "needs":
+                    # (The form's markup is in the page, hidden when the lesson cannot start.)
+                    checks.true(f"{name}: the page says the lesson cannot start", browser.js(
+                        "const form = document.getElementById('Form1');"
+                        "return document.getElementById('needs').offsetHeight > 0 && "
+                        "(!form || form.getClientRects().length === 0 || "
+                        "getComputedStyle(form).visibility !== 'visible')"))
+                    continue
+                entries, box, expected = INFLATE_PRESS[lesson]
+                for element_id, typed in entries:
+                    type_into(browser, element_id, typed)
+                press(browser, "Cmd1")
+                checks.equal(f"{name}: a press gives its result", value(browser, box), expected)
 
 
 def run_exit(checks, engine, pages, layout, lang, screenshots):
@@ -930,6 +1001,7 @@ STEPS = {
     "accessibility": (lambda c, e, p, l, s: run_accessibility(c, e, p, l, "en-US", s), CHROMIUM),
     "screens": (lambda c, e, p, l, s: run_screens(c, e, p, l, "en-US", s), CHROMIUM),
     "policy": (lambda c, e, p, l, s: run_policy(c, e, p, l, "ru-RU", s), ALL),
+    "inflate": (lambda c, e, p, l, s: run_inflate(c, e, p, l, "ru-RU", s), ALL),
     "exit": (lambda c, e, p, l, s: run_exit(c, e, p, l, "ru-RU", s), ALL),
     "fonts": (lambda c, e, p, l, s: run_fonts(c, e, p, l, "ru-RU", s), ALL),
     "languages": (lambda c, e, p, l, s: run_languages(c, e, p, l, "en-US", s), ALL),

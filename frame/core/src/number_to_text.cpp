@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 
 namespace frame {
@@ -21,30 +21,22 @@ struct RoundedDecimal {
   int exponent = 0;
 };
 
-// fmt's exponent form with a precision rounds the exact binary value correctly, ties to even, and
-// writes "d.ddddde+XX" whatever the C locale says. The format is compiled: only the code for this
-// one form is kept (about half of fmt's size in the programs).
+// fmt's exponent form with a precision rounds the exact binary value correctly, ties to even,
+// whatever the C locale says. Its digits are taken from fmt's own float formatter, the one
+// fmt::format("{:.{}e}") calls: formatting through fmt's format_to would bring in its hexadecimal
+// form, which goes through the C library's snprintf (about 9 KB of the pages' WebAssembly).
 template <typename T>
 RoundedDecimal RoundToDigits(T magnitude, int significantDigits) {
-  std::array<char, 64> buffer{};
-  // The buffer holds any such number: at most 15 digits, a point and "e-324".
-  const auto result = fmt::format_to_n(buffer.data(), buffer.size(), FMT_COMPILE("{:.{}e}"),
-                                       magnitude, significantDigits - 1);
-  const std::string_view written(buffer.data(),
-                                 static_cast<std::size_t>(result.out - buffer.data()));
-
-  const std::size_t exponentAt = written.find('e');
+  fmt::basic_memory_buffer<char, 64> buffer;
+  fmt::detail::float_specs specs{};
+  specs.format = fmt::detail::float_format::exp;
+  specs.binary32 = std::is_same_v<T, float>;
+  // The digits without trailing zeros, and the power of ten of the last of them.
+  const int lastPower =
+      fmt::detail::format_float(static_cast<double>(magnitude), significantDigits, specs, buffer);
   RoundedDecimal rounded;
-  for (const char c : written.substr(0, exponentAt)) {
-    if (c != '.')
-      rounded.digits.push_back(c);
-  }
-  while (rounded.digits.size() > 1 && rounded.digits.back() == '0')
-    rounded.digits.pop_back();
-  std::string_view exponentText = written.substr(exponentAt + 1);
-  if (!exponentText.empty() && exponentText.front() == '+')
-    exponentText.remove_prefix(1);
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
+  rounded.digits.assign(buffer.data(), buffer.size());
+  rounded.exponent = lastPower + static_cast<int>(rounded.digits.size()) - 1;
   return rounded;
 }
 

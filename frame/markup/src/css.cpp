@@ -68,10 +68,10 @@ std::string CssColour(Colour colour) {
          std::to_string(fixed.blue()) + "," + OpacityText(fixed.opacity) + ")";
 }
 
-std::string CssFamily(const std::string& face) {
+std::string CssFamily(std::string_view face) {
   if (face == "Times New Roman")
     return "\"Lesson Serif\", \"Times New Roman\", serif";
-  return "\"" + face + "\", sans-serif";
+  return "\"" + std::string(face) + "\", sans-serif";
 }
 
 int FontPixels(const std::optional<Font>& font) {

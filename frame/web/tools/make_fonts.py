@@ -8,10 +8,10 @@ the style sheet's @font-face rules with the fonts inside, and the fonts' licence
 The rules take the place of @FONT_FACES@ in the page template; the result is the page shell the
 compiler puts the program into.
 
-A face that only shows fixed captions keeps printable ASCII and the other letters of the
-captions (every character inside a string literal of the --captions files); a face that shows
-typed text (the text boxes, and the numbers a picture box prints) keeps Latin, Cyrillic and the
-usual punctuation whole.
+A face that only shows fixed captions keeps the letters of the captions (every character inside a
+string literal of the --captions files), the digits and &, and the letters FreeType's automatic
+hinter measures a face by (AUTOHINT_LETTERS); a face that shows typed text (the text boxes, and the
+numbers a picture box prints) keeps Latin, Cyrillic and the usual punctuation whole.
 
 The fonts are under the SIL Open Font License 1.1, whose reserved font name "Liberation" a
 modified version (a subset is one) may not carry: the subsets are named "Lesson Serif". Their
@@ -40,6 +40,14 @@ FACES = [
 WHOLE_ALPHABETS = [*range(0x20, 0x7F), *range(0x400, 0x460), 0xA0, 0xAB, 0xB0, 0xBB, 0xD7, 0x2013,
                    0x2014, *range(0x2018, 0x201F), 0x2026, 0x2116, 0x2212]
 
+# The letters FreeType's automatic hinter (src/autofit, FreeType 2.12.1 as Debian 12 ships it)
+# takes a face's alignment zones and standard stem widths from, for the two scripts the captions
+# use: the blue strings of Latin and Cyrillic (afblue.dat) and their standard characters
+# (afscript.h, "o O 0" and "о О"). A subset that lacks them is hinted against other zones, and
+# its captions land a pixel off where an engine hints through it (the browsers' light hinting).
+AUTOHINT_LETTERS = ("THEZOCQS" "HEZLOCUS" "fijkdbh" "uvxzoesc" "nrxzoesc" "pqgjy" "oO0"
+                    "БВЕПЗОСЭ" "БВЕШЗОСЭ" "хпншезос" "руф" "оО")
+
 # Name records kept as they are: copyright, licence description, licence URL.
 KEPT_NAMES = {0, 13, 14}
 
@@ -47,7 +55,9 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
 def caption_letters(paths):
-    letters = set(range(0x20, 0x7F))
+    # The digits and & (a number's hexadecimal prefix, &H) stay too: a caption's number never
+    # falls back to another face.
+    letters = {ord(c) for c in " &0123456789" + AUTOHINT_LETTERS}
     for path in paths:
         with open(path, encoding="utf-8") as source:
             for literal in LITERAL.findall(source.read()):

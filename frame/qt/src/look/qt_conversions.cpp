@@ -21,7 +21,7 @@ QFont ScaledFont(QFont font, double scale) {
 QFont ToQFont(const std::optional<Font>& font, double scale) {
   if (!font)
     return ScaledFont(FixedDefaultFont(), scale);
-  QFont result(QString::fromStdString(font->face));
+  QFont result(QString::fromUtf8(font->face.data(), static_cast<qsizetype>(font->face.size())));
   result.setPixelSize(FontPixels(*font, scale));
   result.setBold(font->bold);
   result.setItalic(font->italic);

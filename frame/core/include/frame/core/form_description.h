@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -24,7 +25,9 @@ class Form;
 inline constexpr int kTwipsPerPixel = 15;
 
 struct Font {
-  std::string face = "Times New Roman";
+  // A name the program writes as a literal: a view of it, so that a description's fonts are
+  // constant data rather than a string made for each control.
+  std::string_view face = "Times New Roman";
   double points = 12;  // shown at points * 96 / 72 pixels: 18 pt is 24 px
   bool bold = false;
   bool italic = false;

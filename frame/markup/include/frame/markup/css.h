@@ -31,7 +31,7 @@ inline constexpr Colour kShadow{0x80000015u};    // 3-D dark shadow
 
 // The CSS font-family of a face: "Times New Roman" is the page's own Liberation Serif, embedded
 // under the name "Lesson Serif"; any other face is asked of the browser, then the generic family.
-std::string CssFamily(const std::string& face);
+std::string CssFamily(std::string_view face);
 // The font's pixel size (frame::FontPixels); no font means the platform's default font, 12
 // pixels of the browser's sans-serif. Its CSS shorthand at a scale.
 int FontPixels(const std::optional<Font>& font);
