@@ -50,3 +50,33 @@ function(lesson_each out pattern)
   endforeach()
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
+
+# lesson_table_header(<file>): writes <file>, a C++ header with kLessons, each lesson's name and its
+# DescribeForm1, for the programs that go through every lesson's form (control_places,
+# page_markup).
+function(lesson_table_header file)
+  set(includes "")
+  set(entries "")
+  foreach(lesson IN LISTS LESSONS)
+    string(APPEND includes "#include \"${lesson}/form1.h\"\n")
+    string(APPEND entries "    {\"${lesson}\", &${lesson}::DescribeForm1},\n")
+  endforeach()
+  file(CONFIGURE OUTPUT "${file}" CONTENT [=[
+// Made by lesson_table_header (cmake/Lessons.cmake) from the list of lessons.
+#pragma once
+
+#include "frame/core/form_description.h"
+@includes@
+namespace {
+
+struct Lesson {
+  const char* name;
+  frame::FormDescription (*describe)();
+};
+
+constexpr Lesson kLessons[] = {
+@entries@};
+
+}  // namespace
+]=] @ONLY)
+endfunction()

@@ -8,30 +8,7 @@ include_guard(GLOBAL)
 lesson_each(LESSON_WEB_CAPTION_SOURCES "${PROJECT_SOURCE_DIR}/@LESSON@/form1.cpp")
 # Each lesson's form as the markup its page starts with (frame/web/tools/page_markup.cpp), written
 # under node into page-markup/<lesson>.form.html; lesson_add_page puts it into the page.
-set(includes "")
-set(entries "")
-foreach(lesson IN LISTS LESSONS)
-  string(APPEND includes "#include \"${lesson}/form1.h\"\n")
-  string(APPEND entries "    {\"${lesson}\", &${lesson}::DescribeForm1},\n")
-endforeach()
-file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/page-markup/include/lessons.h" CONTENT [=[
-// Made by cmake/WebPages.cmake from the list of lessons (cmake/Lessons.cmake).
-#pragma once
-
-#include "frame/core/form_description.h"
-@includes@
-namespace {
-
-struct Lesson {
-  const char* name;
-  frame::FormDescription (*describe)();
-};
-
-constexpr Lesson kLessons[] = {
-@entries@};
-
-}  // namespace
-]=] @ONLY)
+lesson_table_header("${CMAKE_BINARY_DIR}/page-markup/include/lessons.h")
 add_executable(page_markup ${PROJECT_SOURCE_DIR}/frame/web/tools/page_markup.cpp)
 lesson_each(lesson_libraries @LESSON@_lesson)
 target_link_libraries(page_markup PRIVATE frame::markup ${lesson_libraries} lesson_warnings)

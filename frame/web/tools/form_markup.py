@@ -15,9 +15,10 @@ The page is rewritten in place; a page that already has a form, or not exactly o
 one plain <body>, is an error (the build fails rather than ship a page that cannot start).
 """
 
-import os
 import re
 import sys
+
+import page_file
 
 
 def with_form(html, markup, place, where):
@@ -40,16 +41,13 @@ def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
     page, markup, place = sys.argv[1:]
-    with open(page, encoding="utf-8") as source:
-        html = source.read()
+    html = page_file.read(page)
     with open(markup, encoding="utf-8") as source:
         form = source.read()
     with open(place, encoding="utf-8") as source:
         script = source.read()
     html = with_form(html, form, script, page)
-    with open(page + ".part", "w", encoding="utf-8") as out:
-        out.write(html)
-    os.replace(page + ".part", page)
+    page_file.replace(page, html)
     return 0
 
 

@@ -16,6 +16,8 @@ import re
 import subprocess
 import sys
 
+import page_file
+
 TERSER = "/usr/share/nodejs/terser"
 MINIFY = """
 const terser = require(process.argv[1]);
@@ -39,8 +41,7 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
     page = sys.argv[1]
-    with open(page, encoding="utf-8") as source:
-        html = source.read()
+    html = page_file.read(page)
     scripts = SCRIPT.findall(html)
     if len(scripts) != 1:
         raise SystemExit(f"{page}: {len(scripts)} executed scripts, not one")
@@ -55,9 +56,7 @@ def main():
         raise SystemExit(f"{page}: the minified script would end its element early")
     start = html.index("<script>") + len("<script>")
     html = html[:start] + done.stdout + html[start + len(scripts[0]):]
-    with open(page + ".part", "w", encoding="utf-8") as out:
-        out.write(html)
-    os.replace(page + ".part", page)
+    page_file.replace(page, html)
     return 0
 
 

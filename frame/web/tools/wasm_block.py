@@ -30,6 +30,8 @@ import sys
 import tempfile
 import zlib
 
+import page_file
+
 BLOCK_ID = "lesson-wasm"
 # The glue's one assignment of the program's bytes; emptied, it names no file and no URL (the
 # WebAssembly is never fetched: shell/instantiate.js compiles it).
@@ -80,13 +82,10 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
     page = sys.argv[1]
-    with open(page, encoding="utf-8") as source:
-        html = source.read()
+    html = page_file.read(page)
     html, wasm, encoded = moved(html, page)
     print(costs(page, wasm, encoded))
-    with open(page + ".part", "w", encoding="utf-8") as out:
-        out.write(html)
-    os.replace(page + ".part", page)
+    page_file.replace(page, html)
     return 0
 
 
