@@ -5,7 +5,9 @@
 include_guard(GLOBAL)
 
 # The captions whose letters the caption-only faces keep: each lesson's window description.
-lesson_each(LESSON_WEB_CAPTION_SOURCES "${PROJECT_SOURCE_DIR}/@LESSON@/form1.cpp")
+# The texts each face of the lessons' type shows, which e2e/control_places writes from the
+# lessons' window descriptions: the page's fonts keep the letters of them.
+set(LESSON_CONTROL_TEXTS "${CMAKE_BINARY_DIR}/control_texts.tsv")
 add_subdirectory(frame/web)
 # Each lesson's page, <lesson>.html, and its line in the index page (<lesson>/web/index-entry.html).
 set(lesson_pages "")
