@@ -23,7 +23,12 @@ after one round that is not counted):
   ready           the navigation to a press's result: as soon as the form is shown (the page's
                   data-ready; the static peer's parsed document) and its first paint has been
                   seen, the inputs are set and the button pressed; the time once the result is in
-                  its box (the handler has returned).
+                  its box (the handler has returned);
+  early press     on one more load of each page and of its static peer in each round (#early): a
+                  press made as early as the page allows, once its button is in the document and
+                  the page has painted, whether or not its program is ready; the time from the
+                  navigation until the result is in its boxes (looked at each frame, and when the
+                  page says it is ready).
 And on one more load of each page, --presses presses in a row (the first not counted):
   handler         the button's click() to the end of its handler (the results are in the boxes);
   next frame      the same start to the next frame the browser makes after the press: one
@@ -68,12 +73,18 @@ def load_desktop_bench():
 # next frame against the static peer's.
 HANDLER_P99_TARGET_MS = 3
 FRAME_TO_STATIC_TARGET = 1.1
+# And of a load, at every rate: the first paint against the static peer's; and at the slowest,
+# a press made as early as the page allows, from the navigation's start to its result.
+PAINT_TO_STATIC_TARGET = 1.25
+EARLY_PRESS_TARGET_MS = 200
 
 PAGES = {
     "uptoss": {"inputs": {"Text4": "1.5"}},
     "sidetoss": {"inputs": {"Text1": "1.2", "Text2": "2", "Text3": "0.5"}},
 }
 KINDS = ("page", "static", "empty")
+# Loaded once more each round with a press made as early as the page allows (#early).
+EARLY = [("page", True), ("static", True)]
 
 # Added to every document before its own script: records the first paint, and presses the button
 # as soon as the form is shown and painted. The configuration of each file, by its name, is
@@ -83,32 +94,65 @@ INSTRUMENT = """
   const config = CONFIG[location.pathname.split('/').pop()];
   if (!config) return;
   const bench = window.lessonBench = {paint: null, ready: null, done: false};
+  const early = location.hash === '#early';
   let shown = false, pressed = false;
+  function setInputs() {
+    for (const [id, text] of Object.entries(config.inputs))
+      document.getElementById(id).value = text;
+  }
   function press() {
     if (pressed || !shown || bench.paint === null) return;
     pressed = true;
     setTimeout(() => {
-      for (const [id, text] of Object.entries(config.inputs))
-        document.getElementById(id).value = text;
+      setInputs();
       document.getElementById('Cmd1').click();
       bench.ready = performance.now();
       bench.done = true;
     }, 0);
+  }
+  // A press as early as the page allows: once its button is there and the page has painted, with
+  // its result timed once the boxes hold it (checked at each frame and when the page is ready).
+  function resulted() {
+    if (bench.done) return;
+    for (const [id, text] of Object.entries(config.results)) {
+      const box = document.getElementById(id);
+      if (!box || box.value !== text) return;
+    }
+    bench.ready = performance.now();
+    bench.done = true;
+  }
+  function watch() {
+    resulted();
+    if (!bench.done) requestAnimationFrame(watch);
+  }
+  function pressEarly() {
+    if (pressed || bench.paint === null || !document.getElementById('Cmd1')) return;
+    pressed = true;
+    setInputs();
+    document.getElementById('Cmd1').click();
+    watch();
   }
   new PerformanceObserver(list => {
     for (const entry of list.getEntries()) {
       if (entry.name !== 'first-contentful-paint') continue;
       bench.paint = entry.startTime;
       if (config.kind === 'empty') bench.done = true;
-      press();
+      if (early) pressEarly(); else press();
     }
   }).observe({type: 'paint', buffered: true});
-  if (config.kind === 'page') {
+  if (early) {
     // (The document has no element yet.)
+    new MutationObserver(() => {
+      pressEarly();
+      if (pressed) resulted();
+    }).observe(document, {subtree: true, childList: true, attributes: true,
+                          attributeFilter: ['data-ready']});
+  } else if (config.kind === 'page') {
     new MutationObserver(() => {
       if (document.documentElement.dataset.ready === 'form') { shown = true; press(); }
     }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready']});
-  } else if (config.kind === 'static') {
+  }
+  if (config.kind === 'static') {
     document.addEventListener('DOMContentLoaded', () => {
       // The stand-in for the program: writes what the program writes for this press.
       document.getElementById('Cmd1').addEventListener('click', () => {
@@ -116,7 +160,7 @@ INSTRUMENT = """
           document.getElementById(id).value = text;
       });
       shown = true;
-      press();
+      if (early) resulted(); else press();
     });
   }
 })();
@@ -215,7 +259,8 @@ def make_peers(browser, dist, folder):
             with open(os.path.join(folder, f"{lesson}-{kind}.html"), "w",
                       encoding="utf-8") as out:
                 out.write(markup)
-        config[f"{lesson}.html"] = {"kind": "page", "inputs": setup["inputs"]}
+        config[f"{lesson}.html"] = {"kind": "page", "inputs": setup["inputs"],
+                                    "results": changed}
         config[f"{lesson}-static.html"] = {"kind": "static", "inputs": setup["inputs"],
                                            "results": changed}
         config[f"{lesson}-empty.html"] = {"kind": "empty", "inputs": {}}
@@ -261,7 +306,7 @@ def main():
         programs = {lesson: [os.path.join(build, f"{lesson}/app/{lesson}")] for lesson in PAGES}
     desktop_starts = {lesson: [] for lesson in PAGES}
 
-    loads = {(rate, lesson, kind): {"paint": [], "ready": []}
+    loads = {(rate, lesson, kind): {"paint": [], "ready": [], "early": []}
              for rate in rates for lesson in PAGES for kind in KINDS}
     presses = {}
     session = contextlib.nullcontext()
@@ -283,17 +328,22 @@ def main():
                         elapsed, _, _ = desktop.start_once(build, programs[lesson], xsession.env)
                         if round_number > 0:
                             desktop_starts[lesson].append(elapsed / 1e6)
-                    for kind in KINDS:
-                        browser.driver.get("file://" + file_of(args.dist, folder, lesson, kind))
+                    for kind, early in [(kind, False) for kind in KINDS] + EARLY:
+                        browser.driver.get("file://" + file_of(args.dist, folder, lesson, kind)
+                                           + ("#early" if early else ""))
                         result = browser.driver.execute_async_script(WAIT_DONE)
                         if not result or not result["done"]:
                             raise RuntimeError(f"{lesson} {kind} at {rate}x: no first paint or "
                                                f"no press within 20 s: {result}")
                         if round_number == 0:
                             continue  # warms the disk cache and the browser
-                        loads[(rate, lesson, kind)]["paint"].append(result["paint"])
+                        load = loads[(rate, lesson, kind)]
+                        if early:
+                            load["early"].append(result["ready"])
+                            continue
+                        load["paint"].append(result["paint"])
                         if result["ready"] is not None:
-                            loads[(rate, lesson, kind)]["ready"].append(result["ready"])
+                            load["ready"].append(result["ready"])
             for lesson, setup in PAGES.items():
                 for kind in ("page", "static"):
                     browser.driver.get("file://" + file_of(args.dist, folder, lesson, kind))
@@ -321,9 +371,9 @@ def main():
     print()
     print("Times in ms, medians but for the p99s; CPU is Chromium's throttling rate.")
     print()
-    print("| CPU | page | first paint | ready | press handler p50 | p99 "
+    print("| CPU | page | first paint | ready | early press's result | press handler p50 | p99 "
           "| press to next frame p50 | p99 |")
-    print("|---|---|---|---|---|---|---|---|")
+    print("|---|---|---|---|---|---|---|---|---|")
 
     def cell(value, decimals=1):
         return "—" if value != value else f"{value:.{decimals}f}"
@@ -335,11 +385,13 @@ def main():
                 load = loads[(rate, lesson, kind)]
                 handler, framed = presses.get((rate, lesson, kind), ([], []))
                 row = {"paint": median(load["paint"]), "ready": median(load["ready"]),
+                       "early": median(load["early"]),
                        "handler50": median(handler), "handler99": percentile(handler, 0.99),
                        "framed50": median(framed), "framed99": percentile(framed, 0.99)}
                 summary[(rate, lesson, kind)] = row
                 name = f"{lesson}.html" if kind == "page" else f"{lesson}, {kind} peer"
                 print(f"| {rate:g}× | {name} | {cell(row['paint'])} | {cell(row['ready'])} "
+                      f"| {cell(row['early'])} "
                       f"| {cell(row['handler50'], 2)} | {cell(row['handler99'], 2)} "
                       f"| {cell(row['framed50'])} | {cell(row['framed99'])} |")
     print()
@@ -362,17 +414,29 @@ def main():
                   f"first picture (median of {len(starts)}).")
     slowest = max(rates)
     over = []
+    for rate in rates:
+        for lesson in PAGES:
+            page = summary[(rate, lesson, "page")]
+            static = summary[(rate, lesson, "static")]
+            if not page["paint"] <= PAINT_TO_STATIC_TARGET * static["paint"]:
+                over.append(f"{lesson} at {rate:g}×: first paint {page['paint']:.1f} ms, static "
+                            f"{static['paint']:.1f} ms")
     for lesson in PAGES:
         page = summary[(slowest, lesson, "page")]
         static = summary[(slowest, lesson, "static")]
         if not page["handler99"] <= HANDLER_P99_TARGET_MS:
             over.append(f"{lesson}: handler p99 {page['handler99']:.2f} ms")
+        if not page["early"] <= EARLY_PRESS_TARGET_MS:
+            over.append(f"{lesson}: early press's result {page['early']:.1f} ms")
         if not page["framed50"] <= FRAME_TO_STATIC_TARGET * static["framed50"]:
             over.append(f"{lesson}: next frame {page['framed50']:.1f} ms, static "
                         f"{static['framed50']:.1f} ms")
     print()
     print(f"Targets at {slowest:g}×: a press's handler p99 at most {HANDLER_P99_TARGET_MS} ms, "
-          f"its next frame within {FRAME_TO_STATIC_TARGET}× the static peer's."
+          f"its next frame within {FRAME_TO_STATIC_TARGET}× the static peer's, a press made as "
+          f"early as the page allows with its result at most {EARLY_PRESS_TARGET_MS} ms after "
+          "the navigation's start; the first paint within "
+          f"{PAINT_TO_STATIC_TARGET}× the static peer's."
           + (" Over: " + "; ".join(over) if over else " Both lessons meet them."))
     return 0
 

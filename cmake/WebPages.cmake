@@ -4,10 +4,49 @@
 # Then the tests of the pages in headless Chromium (ctest label `web`).
 include_guard(GLOBAL)
 
-# The captions whose letters the caption-only faces keep: each lesson's window description.
 # The texts each face of the lessons' type shows, which e2e/control_places writes from the
 # lessons' window descriptions: the page's fonts keep the letters of them.
 set(LESSON_CONTROL_TEXTS "${CMAKE_BINARY_DIR}/control_texts.tsv")
+# Each lesson's form as the markup its page starts with (frame/web/tools/page_markup.cpp), written
+# under node into page-markup/<lesson>.form.html; lesson_add_page puts it into the page.
+set(includes "")
+set(entries "")
+foreach(lesson IN LISTS LESSONS)
+  string(APPEND includes "#include \"${lesson}/form1.h\"\n")
+  string(APPEND entries "    {\"${lesson}\", &${lesson}::DescribeForm1},\n")
+endforeach()
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/page-markup/include/lessons.h" CONTENT [=[
+// Made by cmake/WebPages.cmake from the list of lessons (cmake/Lessons.cmake).
+#pragma once
+
+#include "frame/core/form_description.h"
+@includes@
+namespace {
+
+struct Lesson {
+  const char* name;
+  frame::FormDescription (*describe)();
+};
+
+constexpr Lesson kLessons[] = {
+@entries@};
+
+}  // namespace
+]=] @ONLY)
+add_executable(page_markup ${PROJECT_SOURCE_DIR}/frame/web/tools/page_markup.cpp)
+lesson_each(lesson_libraries @LESSON@_lesson)
+target_link_libraries(page_markup PRIVATE frame::markup ${lesson_libraries} lesson_warnings)
+target_include_directories(page_markup PRIVATE ${CMAKE_BINARY_DIR}/page-markup/include)
+target_link_options(page_markup PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                    -sSINGLE_FILE=1)
+set(LESSON_WEB_MARKUP_DIR ${CMAKE_BINARY_DIR}/page-markup)
+lesson_each(LESSON_WEB_MARKUP_FILES "${LESSON_WEB_MARKUP_DIR}/@LESSON@.form.html")
+add_custom_command(OUTPUT ${LESSON_WEB_MARKUP_FILES}
+                   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:page_markup>
+                           ${LESSON_WEB_MARKUP_DIR}
+                   DEPENDS page_markup
+                   COMMENT "Writing each lesson's form as markup")
+add_custom_target(page_markup_files DEPENDS ${LESSON_WEB_MARKUP_FILES})
 add_subdirectory(frame/web)
 # Each lesson's page, <lesson>.html, and its line in the index page (<lesson>/web/index-entry.html).
 set(lesson_pages "")

@@ -263,14 +263,16 @@ def run_policy(checks, args, layout):
         listed = text.read()
     dist_policy = [line for line in listed.splitlines() if line.startswith(POLICY_START)]
     every = [h for lesson in LESSONS for h in hashes[lesson]]
-    checks.equal("the dist's policy lists each page's one script by its hash, each hash once",
+    # Each page's two scripts: the one that places its form's markup, and the program's.
+    checks.equal("the dist's policy lists each page's two scripts by their hashes, each hash once",
                  (len(dist_policy), [len(hashes[lesson]) for lesson in LESSONS],
                   sorted(re.findall(r"'(sha256-[^']+)'", dist_policy[0]) if dist_policy else [])),
-                 (1, [1, 1], sorted(set(every))))
+                 (1, [2, 2], sorted(set(every))))
     check_wasm_outside_script(checks, pages)
     for lesson in LESSONS:
-        checks.true(f"the dist's policy file names {lesson}'s hash",
-                    f"{lesson}.html: '{hashes[lesson][0]}'" in listed)
+        for digest in hashes[lesson]:
+            checks.true(f"the dist's policy file names {lesson}'s hash {digest}",
+                        f"{lesson}.html: '{digest}'" in listed)
     documented = documented_policies(args.source)
     checks.true("the documentation quotes the policy", documented != [])
     for path, line in documented:
@@ -449,14 +451,18 @@ def needs_shown(browser):
     return browser.js("""
 const needs = document.getElementById('needs');
 return {shown: !!needs && needs.offsetHeight > 0 && getComputedStyle(needs).display !== 'none',
-        text: needs ? needs.innerText : '', form: !!document.getElementById('Form1')};""")
+        text: needs ? needs.innerText : '',
+        form: (form => !!form && form.getClientRects().length > 0 &&
+                       getComputedStyle(form).visibility === 'visible')(
+            document.getElementById('Form1'))};""")
 
 
 def check_needs(checks, browser, name, missing):
     state = needs_shown(browser)
     checks.true(f"{name}: the page says what the lesson needs", state["shown"] and
                 NEEDS_TITLE in state["text"] and "Firefox 100" in state["text"], str(state))
-    checks.equal(f"{name}: no form", state["form"], False)
+    # (The form's markup is in the page, hidden until its script shows it: never shown here.)
+    checks.equal(f"{name}: no form shown", state["form"], False)
     if missing:
         checks.true(f"{name}: names what is missing ({missing})",
                     f"В этом браузере нет: {missing}" in state["text"], state["text"])

@@ -22,7 +22,8 @@ DecompressionStream deleted, and damaged bytes ending in the page's message), ex
 embedded faces draw as the
 installed Liberation Serif), languages (whatever language the browser reports: "C", empty,
 malformed, without data), metrics (each label's text as wide as on the desktop, the pieces of
-composed captions apart). Every step runs in the three engines but accessibility and screens,
+composed captions apart), early and live (the page before its program is ready, before_ready.py:
+what is typed and pressed then, and nothing changing when the program takes the form over). Every step runs in the three engines but accessibility and screens,
 which read and set Chromium's DevTools protocol. Exits 0 when every check passes; prints each
 failed check and exits 1 otherwise.
 """
@@ -35,6 +36,7 @@ import traceback
 
 import accessibility_test as desktop_access
 import arguments
+import before_ready
 import e2e_test as desktop
 import model_cases
 from cases import SIDETOSS_CASES, UPTOSS_CASES, regional
@@ -747,9 +749,12 @@ def run_inflate(checks, engine, pages, layout, lang, screenshots):
                 checks.equal(f"{name}: DecompressionStream there", browser.js(
                     "return typeof DecompressionStream"), "undefined" if delete else "function")
                 if state == "needs":
+                    # (The form's markup is in the page, hidden when the lesson cannot start.)
                     checks.true(f"{name}: the page says the lesson cannot start", browser.js(
+                        "const form = document.getElementById('Form1');"
                         "return document.getElementById('needs').offsetHeight > 0 && "
-                        "!document.getElementById('Form1')"))
+                        "(!form || form.getClientRects().length === 0 || "
+                        "getComputedStyle(form).visibility !== 'visible')"))
                     continue
                 entries, box, expected = INFLATE_PRESS[lesson]
                 for element_id, typed in entries:
@@ -1041,6 +1046,10 @@ STEPS = {
     "fonts": (lambda c, e, p, l, s: run_fonts(c, e, p, l, "ru-RU", s), ALL),
     "languages": (lambda c, e, p, l, s: run_languages(c, e, p, l, "en-US", s), ALL),
     "metrics": (lambda c, e, p, l, s: run_metrics(c, e, p, l, "ru-RU", s), ALL),
+    "early": (lambda c, e, p, l, s: before_ready.run_early(c, e, p, l, "en-US", s, open_browser,
+                                                           type_into, press, value), ALL),
+    "live": (lambda c, e, p, l, s: before_ready.run_live(c, e, p, l, "en-US", s, open_browser),
+             ALL),
 }
 
 

@@ -35,7 +35,7 @@
   // The lesson cannot run here: the page's own text stays, naming what is missing where that is
   // known.
   function stay(missing) {
-    root.className = root.className.replace(/(^| )lesson-runs( |$)/g, " ");
+    root.className = root.className.replace(/(^| )lesson-runs(?= |$)/g, "");
     root.setAttribute("data-ready", "needs");
     function name() {
       var line = document.getElementById("needs-missing");
@@ -53,7 +53,9 @@
     stay(missing);
     return;
   }
-  root.className += " lesson-runs";
+  // (The form's markup may have said so already: shell/place.js.)
+  if (!/(^| )lesson-runs( |$)/.test(root.className))
+    root.className += " lesson-runs";
   var started = startLesson({
     "onAbort": function () {
       stay([]);

@@ -42,7 +42,7 @@ class WebProbe : public Probe {
     return active ? web::Text(active, "id") : std::string();
   }
   void press(const ControlId& button) override {
-    web::Call(Forms().back()->built().elements.at(button.toString()), "click");
+    web::Call(web::ElementOf(Forms().back()->built(), button.toString()), "click");
     collect();
   }
   std::vector<std::string> presented() override { return presented_; }

@@ -8,35 +8,14 @@
 
 namespace frame::web {
 
-PictureBox::PictureBox(const PictureBoxControl& box)
+PictureBox::PictureBox(const PictureBoxControl& box, const Handle& element)
     : box_(box),
-      element_(CreateElement("div")),
-      area_(CreateElement("div")),
-      canvasElement_(CreateElement("canvas")) {
-  Set(element_, "id", box.id.toString());
-  SetAttribute(element_, "class", "picture-box");
-  SetAttribute(element_, "role", "img");
-  if (!box.accessibleName.empty())
-    SetAttribute(element_, "aria-label", box.accessibleName);
-  PlaceElement(element_, box.place);
-  if (box.border) {
-    SetStyle(element_, "border-color", BevelBorderColours(kSunken));
-    SetStyle(element_, "box-shadow", BevelShadow(kSunken));
-    SetAttribute(element_, "class", "picture-box bordered");
-  }
+      element_(element),
+      area_(Get(element, "firstElementChild")),
+      canvasElement_(Get(area_, "firstElementChild")) {
   const PixelBox drawing = DrawingAreaPixels(box);
   widthPixels_ = drawing.width;
   heightPixels_ = drawing.height;
-  Append(element_, area_);
-  SetAttribute(area_, "class", "drawing-area");
-  // Placed inside the element's padding box, which starts inside the outer ring of the border (the
-  // CSS border; the inner ring is a shadow inside it).
-  const int offset = box.border ? drawing.left - 1 : 0;
-  PlaceElement(area_, offset, offset, widthPixels_, heightPixels_);
-  SetStyle(area_, "background-color", CssColour(box.backColour));
-  Append(area_, canvasElement_);
-  SetAttribute(canvasElement_, "class", "drawing");
-  PlaceElement(canvasElement_, 0, 0, widthPixels_, heightPixels_);
   canvas_.onChange([this] { changed_ = true; });
 }
 

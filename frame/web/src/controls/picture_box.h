@@ -10,11 +10,12 @@
 namespace frame::web {
 
 // A picture box: an element with the sunken border (if it has one) around its drawing area, a
-// <canvas> under the controls placed on the box. To assistive technology it is an image named by
-// its accessible name and described by what its drawing shows.
+// <canvas> under the controls placed on the box (frame::markup::MakePictureBox). To assistive
+// technology it is an image named by its accessible name and described by what its drawing shows.
 class PictureBox {
  public:
-  explicit PictureBox(const PictureBoxControl& box);
+  // The box's element, as the form's markup made it.
+  PictureBox(const PictureBoxControl& box, const Handle& element);
   PictureBox(const PictureBox&) = delete;
   PictureBox& operator=(const PictureBox&) = delete;
 

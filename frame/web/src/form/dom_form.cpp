@@ -12,6 +12,7 @@
 #include "messages/lesson_ended.h"
 #include "platform/look.h"
 #include "platform/page_placement.h"
+#include "platform/print_fit.h"
 
 namespace frame::web {
 
@@ -78,10 +79,7 @@ void DomForm::setTabOrder(const std::vector<ControlId>& order) {
 }
 
 Handle DomForm::element(const ControlId& control) const {
-  auto it = built_.elements.find(control.toString());
-  if (it == built_.elements.end())
-    throw std::invalid_argument("no control " + control.toString());
-  return it->second;
+  return ElementOf(built_, control.toString());
 }
 
 Handle DomForm::textBox(const ControlId& control) const {
@@ -89,7 +87,7 @@ Handle DomForm::textBox(const ControlId& control) const {
   const std::string id = control.toString();
   if (std::find(textBoxes_.begin(), textBoxes_.end(), id) != textBoxes_.end())
     return found;
-  if (Text(found, "tagName") != "INPUT")
+  if (built_.markup.tree().node(built_.markup.elements().at(id)).tag != "input")
     throw std::invalid_argument(id + " is no text box");
   textBoxes_.push_back(id);
   return found;
@@ -111,15 +109,12 @@ void DomForm::setText(const ControlId& textBox, std::string_view text) {
 
 void DomForm::showBeginnings() {
   for (const std::string& id : written_)
-    Set(built_.elements.at(id), "scrollLeft", 0);
+    Set(ElementOf(built_, id), "scrollLeft", 0);
   written_.clear();
 }
 
 void DomForm::setVisible(const ControlId& control, bool visible) {
   // A handler may show its controls on every press: the page is written only where that changes.
-  const auto& hidden = built_.hidden;
-  if ((std::find(hidden.begin(), hidden.end(), control.toString()) == hidden.end()) == visible)
-    return;
   SetShown(built_, control, visible);
 }
 
@@ -147,7 +142,7 @@ void DomForm::describeControls() {
     if (box != built_.pictureBoxes.end())
       box->second->setDescription(description);
     else
-      SetAttribute(built_.elements.at(id), "aria-description", description);
+      SetAttribute(ElementOf(built_, id), "aria-description", description);
   }
   descriptions_.clear();
 }
@@ -161,11 +156,13 @@ float DomForm::screenHeight() const {
 }
 
 float DomForm::width() const {
-  return static_cast<float>(Number(built_.form, "offsetWidth") * scale_) * kTwips;
+  // The form's laid-out size, which its element has: read from the markup, not from the page,
+  // which would lay itself out to tell it.
+  return static_cast<float>(built_.markup.formWidth() * scale_) * kTwips;
 }
 
 float DomForm::height() const {
-  return static_cast<float>(Number(built_.form, "offsetHeight") * scale_) * kTwips;
+  return static_cast<float>(built_.markup.formHeight() * scale_) * kTwips;
 }
 
 void DomForm::move(float left, float top) {

@@ -7,6 +7,7 @@
 #include "form_builder.h"
 #include "frame/core/form_platform.h"
 #include "platform/events.h"
+#include "platform/print_fit.h"
 
 namespace frame::web {
 
@@ -87,7 +88,12 @@ class DomForm : public FormPlatform {
   }};
   Later settle_{[this](const Handle&) { settle(); }};
   Later warm_{[this](const Handle&) { warmed_.inTask(); }};
-  Later warmed_{[this](const Handle&) { decimalSeparator(); }};
+  // After the first frame: the number format made, and the rules that fit the printed form to its
+  // sheet added (nobody prints a page before its first frame).
+  Later warmed_{[this](const Handle&) {
+    decimalSeparator();
+    FitPrintedPage(built_.markup.formWidth(), built_.markup.formHeight());
+  }};
 };
 
 }  // namespace frame::web

@@ -2,73 +2,52 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/picture_box.h"
 #include "frame/core/form_description.h"
+#include "frame/markup/markup_platform.h"
 #include "platform/dom.h"
 
 namespace frame::web {
 
-// The elements of a form, by the names of their controls ("Label1(3)").
+// The elements of a form, by the names of their controls ("Label1(3)"), as the form's markup
+// (frame::markup::MarkupPlatform) lays them out: the page's platform builds that tree in the order
+// of FormSession::build and then takes the elements it describes from the page.
 struct BuiltForm {
   Handle form;  // the form's client area, one element of the size laid out
-  std::map<std::string, Handle> elements;
+  // The elements found so far (ElementOf): only those the program touches are looked up.
+  mutable std::map<std::string, Handle> elements;
   std::map<std::string, std::unique_ptr<PictureBox>> pictureBoxes;
-  // Each windowed control inside another: the containers it is in, outermost first, then the
-  // control itself. The controls hidden by the form. (Lists: a few entries, and no more code.)
-  std::vector<std::vector<std::string>> containers;
-  std::vector<std::string> hidden;
-
-  // While it is built (MakeControl): where each container's controls go, where its coordinates
-  // start in the form and what of the form its containers leave visible (none: all of it), and
-  // the containers it is in; the windowed controls bottom to top and the boxes cutting some of
-  // them to their containers; the size of the form.
-  struct Box {  // CSS pixels from the form's top-left corner
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-  };
-  struct Container {
-    Handle element;
-    Box origin;
-    std::optional<Box> clip;
-    std::vector<std::string> chain;
-  };
-  std::map<std::string, Container> building;
-  int rank = 0;
-  std::vector<std::string> windowed;
-  std::map<std::string, Handle> wrappers;
-  int width = 0;
-  int height = 0;
+  // The tree: what each element is, which controls hold which, which are hidden.
+  markup::MarkupPlatform markup;
+  // The picture boxes and images (in the session's description), which the page takes over once
+  // it has their elements.
+  std::vector<const PictureBoxControl*> boxes;
+  std::vector<const ImageControl*> images;
 };
 
-// The form built in the order of FormSession::build (FormPlatform, steps 1 to 3), not yet in the
-// page. Within each container the windowed controls lie above the painted ones, and among
-// siblings of the same sort the one listed first lies on top, as on the desktop. The windowed
-// controls stand in the page in the tab order, which is the description's, so that a screen
-// reader reads them in the order the keyboard visits them; nothing else takes the focus. Printed,
-// the form fits one sheet.
-// 1. The form's client area: one element of the size laid out, in its colour, named for
-//    assistive technology by its accessible name or caption.
+// The form built in the order of FormSession::build (FormPlatform, steps 1 to 3): the tree made
+// (the windowed controls in the tab order, stacked by z-index, as markup_platform.h says), then
+// taken from the page. A lesson's page has the form's markup in it before its program runs (the
+// build puts it there, as it stands after Load); where the page has none, the same markup is put
+// into it first, so that every form is taken over the same way. Nothing the markup shows is
+// written again: what the pupil typed before the program was ready stays.
 void MakeForm(BuiltForm& built, const WindowDescription& window);
-// 2. One control at its place in its container, which is already made; each container's
-//    children come from the bottom of its stack to its top, each frame and picture box followed
-//    at once by its own children.
 void MakeControl(BuiltForm& built, const Control& control);
-// 3. The windowed controls put into the form, the tab order's first; nothing else takes the
-//    focus.
 void SetTabOrder(BuiltForm& built, const std::vector<ControlId>& order);
+
+// The element of a control the form has ("Label1(3)"), found in the page the first time it is
+// asked for. Throws std::invalid_argument for a name the form has not.
+Handle ElementOf(const BuiltForm& built, const std::string& control);
 
 // Shows or hides a control, and with it every control inside it.
 void SetShown(BuiltForm& built, const ControlId& control, bool visible);
 
 // Gives a control (the first of the tab order) the focus, without scrolling, where the lesson is
-// the page of its tab. A lesson in a frame leaves the embedding page its focus until the pupil
-// clicks into the lesson.
+// the page of its tab and the pupil has not put the focus into the form already. A lesson in a
+// frame leaves the embedding page its focus until the pupil clicks into the lesson.
 void FocusFirstControl(const BuiltForm& built, const ControlId& first);
 
 }  // namespace frame::web

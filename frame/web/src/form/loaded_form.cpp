@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/core/lesson_frame.h"
+#include "platform/early_presses.h"
 #include "platform/events.h"
 #include "platform/look.h"
 #include "platform/page_placement.h"
@@ -19,11 +20,9 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
   const std::string& title = !window.caption.empty() ? window.caption : window.accessibleName;
   if (!title.empty())
     Set(document, "title", title);
-  const Handle body = Get(document, "body");
-  SetStyle(body, "background-color", CssColour(window.backColour));
-  Append(body, built.form);
+  SetStyle(Get(document, "body"), "background-color", CssColour(window.backColour));
   for (const ClickBinding& click : session_.description().clicks) {
-    Listen(built.elements.at(click.button.toString()), "click",
+    Listen(ElementOf(built, click.button.toString()), "click",
            [this, button = click.button](const Handle&) { session_.click(button); });
   }
   const double scale = FitScale(PixelsFromTwips(window.clientWidth),
@@ -45,6 +44,13 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
     platform_.repaint();
   });
   session_.show();
+  // What the pupil pressed while the program was getting ready, carried out now, once each.
+  for (const std::string& pressed : TakeEarlyPresses()) {
+    for (const ClickBinding& click : session_.description().clicks) {
+      if (click.button.toString() == pressed)
+        session_.click(click.button);
+    }
+  }
 }
 
 void LoadedForm::fit() {

@@ -1,7 +1,6 @@
 #include "dom.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -174,31 +173,6 @@ Handle Call(const Handle& object, std::string_view method, const Handle& argumen
 Handle Call(const Handle& object, std::string_view method, std::initializer_list<double> numbers) {
   return Handle::Adopt(lesson_call_numbers(object.place(), method.data(), Size(method),
                                            numbers.begin(), static_cast<int>(numbers.size())));
-}
-
-std::string Decimal(double value, int decimals) {
-  // Written without printf, whose formatting of floats is the largest thing it would add to the
-  // page.
-  long long unit = 1;
-  for (int i = 0; i < decimals; ++i)
-    unit *= 10;
-  const long long scaled = std::llround(value * static_cast<double>(unit));
-  const long long magnitude = scaled < 0 ? -scaled : scaled;
-  const long long whole = magnitude / unit;
-  const long long fraction = magnitude % unit;
-  std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole);
-  if (fraction != 0) {
-    std::string digits = std::to_string(fraction);
-    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-    while (digits.back() == '0')
-      digits.pop_back();
-    text += "." + digits;
-  }
-  return text;
-}
-
-std::string Px(double pixels) {
-  return Decimal(pixels) + "px";
 }
 
 }  // namespace frame::web

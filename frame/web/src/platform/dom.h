@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/markup/css.h"
+
 namespace frame::web {
 
 // An object of the page the program holds: its place in the page's table of objects (bridge.js).
@@ -65,9 +67,8 @@ Handle Call(const Handle& object, std::string_view method, std::string_view text
 Handle Call(const Handle& object, std::string_view method, const Handle& argument);
 Handle Call(const Handle& object, std::string_view method, std::initializer_list<double> numbers);
 
-// A number for CSS, rounded to the decimals, "0.5278"; whole numbers without a fraction.
-std::string Decimal(double value, int decimals = 4);
-// A number of CSS pixels, "24px"; whole numbers without a fraction.
-std::string Px(double pixels);
+// Numbers for CSS, as the form's markup writes them (frame/markup/css.h): "0.5278", "24px".
+using markup::Decimal;
+using markup::Px;
 
 }  // namespace frame::web

@@ -1,59 +1,15 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "dom.h"
-#include "frame/core/colour.h"
 #include "frame/core/control_layout.h"
-#include "frame/core/form_description.h"
+#include "frame/markup/css.h"
 
 namespace frame::web {
 
-// The box of a place as absolute CSS pixels inside its container: the form is laid out at a scale
-// of 1, kTwipsPerPixel twips to a CSS pixel, by the core's geometry (frame/core/control_layout.h:
-// PixelsFromTwips, PlacePixels, ...), as on the desktop.
-void PlaceElement(const Handle& element, const Place& place);
-void PlaceElement(const Handle& element, const PixelBox& box);
-void PlaceElement(const Handle& element, int left, int top, int width, int height);
-
-// A layout colour as CSS: &H00BBGGRR& as it is, a system colour &H800000xx& from the same fixed
-// light palette the desktop windows use, whatever the browser's theme.
-std::string CssColour(Colour colour);
-
-// The fixed palette's colours that borders and bevels are drawn in (#ffffff, #cacaca, #9f9f9f,
-// #767676).
-namespace Palette {
-inline constexpr Colour kLight{0x80000014u};     // button highlight
-inline constexpr Colour kMidlight{0x80000016u};  // 3-D light
-inline constexpr Colour kDark{0x80000010u};      // button shadow
-inline constexpr Colour kShadow{0x80000015u};    // 3-D dark shadow
-}  // namespace Palette
-
-// The CSS font-family of a face: "Times New Roman" is the page's own Liberation Serif, embedded
-// under the name "Lesson Serif"; any other face is asked of the browser, then the generic family.
-std::string CssFamily(std::string_view face);
-// The font as described, its size in pixels (frame::FontPixels); no font means the platform's
-// default font, 12 pixels of the browser's sans-serif.
-void SetFont(const Handle& element, const std::optional<Font>& font);
-// The font's pixel size and its CSS shorthand at a scale (for drawing on a canvas).
-int FontPixels(const std::optional<Font>& font);
-std::string CssFont(const std::optional<Font>& font, double scale);
-
-std::string CssAlignment(Alignment alignment);
-
-// A border two pixels wide inside the element's box, outer ring then inner ring, top and left
-// first: the sunken border of text boxes and picture boxes, the raised bevel of buttons.
-struct Bevel {
-  Colour outerTopLeft;
-  Colour innerTopLeft;
-  Colour outerBottomRight;
-  Colour innerBottomRight;
-};
-inline constexpr Bevel kSunken{Palette::kDark, Palette::kShadow, Palette::kLight,
-                               Palette::kMidlight};  // frame::kBevelWidth wide
-std::string BevelBorderColours(const Bevel& bevel);  // for border-color
-std::string BevelShadow(const Bevel& bevel);         // for box-shadow
+// The look of the form in CSS is the markup's (frame/markup/css.h), the same in the markup the
+// page starts with as in what the program writes and draws: the layout's colours from the fixed
+// palette, the fonts as CSS with the page's own Liberation Serif for "Times New Roman".
+using markup::CssColour;
+using markup::CssFont;
+using markup::FontPixels;
 
 }  // namespace frame::web

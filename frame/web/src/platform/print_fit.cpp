@@ -11,8 +11,8 @@ namespace {
 // The smallest scale a printed form is given: a fifth of its size.
 constexpr int kSmallestHundredths = 20;
 
-// The rules go into the page's own style sheet through the CSS object model, which no
-// Content-Security-Policy restricts.
+// The rules go into the sheet through the CSS object model, which no Content-Security-Policy
+// restricts.
 void AddRules(const Handle& sheet, const char* property, const char* feature, int formSize) {
   for (int hundredths = kSmallestHundredths; hundredths <= 100; ++hundredths) {
     const double needed = formSize * hundredths / 100.0;
@@ -25,10 +25,14 @@ void AddRules(const Handle& sheet, const char* property, const char* feature, in
 }  // namespace
 
 void FitPrintedPage(int formWidth, int formHeight) {
-  const Handle sheets = Get(Document(), "styleSheets");
-  if (!sheets || !(Number(sheets, "length") > 0) || formWidth <= 0 || formHeight <= 0)
+  if (formWidth <= 0 || formHeight <= 0)
     return;
-  const Handle sheet = Get(sheets, "0");
+  // A style sheet of their own: one rule more in the page's sheet would have WebKit restyle the
+  // page and draw its text again a shade differently, a change the pupil could see.
+  const Handle element = Append(Get(Document(), "head"), CreateElement("style"));
+  const Handle sheet = Get(element, "sheet");
+  if (!sheet)
+    return;
   const std::string base = ":root{--lesson-print-width:" + Decimal(kSmallestHundredths / 100.0, 2) +
                            ";--lesson-print-height:" + Decimal(kSmallestHundredths / 100.0, 2) +
                            "}";

@@ -1,25 +1,11 @@
-#include "look.h"
+#include "frame/markup/css.h"
 
 #include <cmath>
 
+#include "frame/core/control_layout.h"
 #include "frame/core/fixed_system_colour.h"
 
-namespace frame::web {
-
-void PlaceElement(const Handle& element, int left, int top, int width, int height) {
-  SetStyle(element, "left", Px(left));
-  SetStyle(element, "top", Px(top));
-  SetStyle(element, "width", Px(width));
-  SetStyle(element, "height", Px(height));
-}
-
-void PlaceElement(const Handle& element, const PixelBox& box) {
-  PlaceElement(element, box.left, box.top, box.width, box.height);
-}
-
-void PlaceElement(const Handle& element, const Place& place) {
-  PlaceElement(element, PlacePixels(place));
-}
+namespace frame::markup {
 
 namespace {
 
@@ -46,6 +32,31 @@ std::string OpacityText(double opacity) {
 }
 
 }  // namespace
+
+std::string Decimal(double value, int decimals) {
+  // Written without printf, whose formatting of floats is the largest thing it would add to the
+  // page.
+  long long unit = 1;
+  for (int i = 0; i < decimals; ++i)
+    unit *= 10;
+  const long long scaled = std::llround(value * static_cast<double>(unit));
+  const long long magnitude = scaled < 0 ? -scaled : scaled;
+  const long long whole = magnitude / unit;
+  const long long fraction = magnitude % unit;
+  std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole);
+  if (fraction != 0) {
+    std::string digits = std::to_string(fraction);
+    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
+    while (digits.back() == '0')
+      digits.pop_back();
+    text += "." + digits;
+  }
+  return text;
+}
+
+std::string Px(double pixels) {
+  return Decimal(pixels) + "px";
+}
 
 std::string CssColour(Colour colour) {
   if (!colour.isSystem())
@@ -75,12 +86,6 @@ std::string CssFont(const std::optional<Font>& font, double scale) {
          CssFamily(font->face);
 }
 
-void SetFont(const Handle& element, const std::optional<Font>& font) {
-  SetStyle(element, "font", CssFont(font, 1));
-  if (font && font->underline)
-    SetStyle(element, "text-decoration", "underline");
-}
-
 std::string CssAlignment(Alignment alignment) {
   switch (alignment) {
     case Alignment::Right:
@@ -105,4 +110,4 @@ std::string BevelShadow(const Bevel& bevel) {
          CssColour(bevel.innerBottomRight);
 }
 
-}  // namespace frame::web
+}  // namespace frame::markup
