@@ -43,13 +43,19 @@ std::string Decimal(double value, int decimals) {
   const long long magnitude = scaled < 0 ? -scaled : scaled;
   const long long whole = magnitude / unit;
   const long long fraction = magnitude % unit;
-  std::string text = (scaled < 0 ? "-" : "") + std::to_string(whole);
+  // Appended piece by piece: GCC 12's -Wrestrict takes `"-" + std::string` for an overlapping
+  // copy at -O3.
+  std::string text;
+  if (scaled < 0)
+    text += '-';
+  text += std::to_string(whole);
   if (fraction != 0) {
     std::string digits = std::to_string(fraction);
     digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
     while (digits.back() == '0')
       digits.pop_back();
-    text += "." + digits;
+    text += '.';
+    text += digits;
   }
   return text;
 }
@@ -71,7 +77,10 @@ std::string CssColour(Colour colour) {
 std::string CssFamily(std::string_view face) {
   if (face == "Times New Roman")
     return "\"Lesson Serif\", \"Times New Roman\", serif";
-  return "\"" + std::string(face) + "\", sans-serif";
+  std::string family = "\"";
+  family += face;
+  family += "\", sans-serif";
+  return family;
 }
 
 int FontPixels(const std::optional<Font>& font) {
