@@ -11,6 +11,11 @@ add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 # across files: about 47 KB less page. The tests run this very code.
 add_compile_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
 add_link_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
+# No run-time type information: the browser's code asks no object its type (no dynamic_cast, no
+# typeid), and what an exception is still comes with it, so a catch matches as before. Without
+# it the WebAssembly loses the type names and descriptions of every class with virtual functions
+# and of every std::function's callable: about 1.5 KB of each page gzipped.
+add_compile_options(-fno-rtti)
 
 # emscripten's JavaScript optimiser, run at the link, needs Debian's acorn module, which a node
 # from elsewhere does not look for by itself.

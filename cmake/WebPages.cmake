@@ -4,8 +4,9 @@
 # Then the tests of the pages in headless Chromium (ctest label `web`).
 include_guard(GLOBAL)
 
-# The captions whose letters the caption-only faces keep: each lesson's window description.
-lesson_each(LESSON_WEB_CAPTION_SOURCES "${PROJECT_SOURCE_DIR}/@LESSON@/form1.cpp")
+# The texts each face of the lessons' type shows, which e2e/control_places writes from the
+# lessons' window descriptions: the page's fonts keep the letters of them.
+set(LESSON_CONTROL_TEXTS "${CMAKE_BINARY_DIR}/control_texts.tsv")
 # Each lesson's form as the markup its page starts with (frame/web/tools/page_markup.cpp), written
 # under node into page-markup/<lesson>.form.html; lesson_add_page puts it into the page.
 lesson_table_header("${CMAKE_BINARY_DIR}/page-markup/include/lessons.h")

@@ -11,11 +11,19 @@
 // (pictureWidth, pictureHeight). tab is the control's place in the tab order, for those that take
 // the focus.
 //
-//   control_places OUTPUT.tsv
+// With a second file, also the texts each face of the lessons' type shows, for the page's fonts
+// (frame/web/tools/make_fonts.py), one line a text: program, control, face (regular, bold,
+// italic, bold italic; platform for the platform's own font), and what the face shows there:
+// caption for a fixed caption, typed for whatever a text box holds or a picture box prints.
+//   uptoss <tab> Cmd1 <tab> bold italic <tab> caption <tab> Пуск
+//   uptoss <tab> Text4 <tab> bold <tab> typed <tab>
+//
+//   control_places OUTPUT.tsv [TEXTS.tsv]
 #include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -62,6 +70,51 @@ struct Fields {
   }
 };
 
+std::string FaceName(const std::optional<frame::Font>& font) {
+  if (!font)
+    return "platform";
+  if (font->bold)
+    return font->italic ? "bold italic" : "bold";
+  return font->italic ? "italic" : "regular";
+}
+
+std::string TextLine(const frame::ControlId& id, const std::optional<frame::Font>& font,
+                     const char* shows, const std::string& text) {
+  return "\t" + id.toString() + "\t" + FaceName(font) + "\t" + shows + "\t" + text;
+}
+
+// The text lines of a control; none for those that show no text.
+struct Texts {
+  std::string operator()(const frame::FrameControl& c) const {
+    return TextLine(c.id, c.font, "caption", c.caption);
+  }
+  std::string operator()(const frame::PictureBoxControl& c) const {
+    return TextLine(c.id, c.font, "typed", "");
+  }
+  std::string operator()(const frame::TextBoxControl& c) const {
+    return TextLine(c.id, c.font, "typed", c.text);
+  }
+  std::string operator()(const frame::CommandButtonControl& c) const {
+    return TextLine(c.id, c.font, "caption", c.caption);
+  }
+  std::string operator()(const frame::LabelControl& c) const {
+    return TextLine(c.id, c.font, "caption", c.caption);
+  }
+  template <typename Painted>
+  std::string operator()(const Painted&) const {
+    return "";
+  }
+};
+
+bool WriteTexts(std::FILE* out, const char* program, const frame::FormDescription& description) {
+  for (const frame::Control& control : description.controls) {
+    const std::string line = std::visit(Texts{}, control);
+    if (!line.empty() && std::fprintf(out, "%s%s\n", program, line.c_str()) < 0)
+      return false;
+  }
+  return true;
+}
+
 bool Write(std::FILE* out, const char* program, const frame::FormDescription& description) {
   if (std::fprintf(out, "%s\t%s\tkind=form%s%s\n", program, description.window.name.c_str(),
                    Field("width", description.window.clientWidth).c_str(),
@@ -87,8 +140,8 @@ bool Write(std::FILE* out, const char* program, const frame::FormDescription& de
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: control_places OUTPUT.tsv\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: control_places OUTPUT.tsv [TEXTS.tsv]\n");
     return 2;
   }
   // Binary: the same bytes under Windows, lines ended by \n alone.
@@ -97,13 +150,24 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
+  std::FILE* texts = argc == 3 ? std::fopen(argv[2], "wb") : nullptr;
+  if (argc == 3 && texts == nullptr) {
+    std::perror(argv[2]);
+    std::fclose(out);
+    return 1;
+  }
   bool written = false;
   try {
     written = true;
-    for (const Lesson& lesson : kLessons)
-      written = written && Write(out, lesson.name, lesson.describe());
+    for (const Lesson& lesson : kLessons) {
+      const frame::FormDescription description = lesson.describe();
+      written = written && Write(out, lesson.name, description);
+      if (texts != nullptr)
+        written = written && WriteTexts(texts, lesson.name, description);
+    }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "control_places: %s\n", error.what());
   }
-  return std::fclose(out) == 0 && written ? 0 : 1;
+  const bool closed = texts == nullptr || std::fclose(texts) == 0;
+  return std::fclose(out) == 0 && closed && written ? 0 : 1;
 }

@@ -542,12 +542,44 @@ FONT_SAMPLE = ("Пуск Выход Считать Данные: Результ�
                "Закон сохранения энергии Высота Горизонтальная дальность полета Дж "
                "0123456789 ,.-+E &H абвгдеёжзийклмнопрстуфхцчшщъыьэюя "
                "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯ")
-# (CSS style, the sizes the windows use it at, the text: what a face that shows only captions
-# holds, or the whole alphabets)
-FONT_ROWS = [("", (13, 16, 21), FONT_SAMPLE.split(" абв")[0]),
-             ("font-weight:bold", (19, 24, 29), FONT_SAMPLE),
-             ("font-weight:bold;font-style:italic", (24, 27), "Пуск Выход Считать Данные: "
-              "Результаты: Ek Ep E")]
+# (CSS style, the sizes the windows use it at, the face's weight and style in the page, what it
+# shows besides the texts the pages show in it): the typed face the whole alphabets, the bold
+# italic face the page at the lesson's end too.
+FONT_ROWS = [("", (13, 16, 21), ("400", "normal"), "0123456789"),
+             ("font-weight:bold", (19, 24, 29), ("700", "normal"), FONT_SAMPLE),
+             ("font-weight:bold;font-style:italic", (24, 27), ("700", "italic"),
+              "Урок окончен. Эту вкладку можно закрыть. Начать снова")]
+# Every text of the page in the lesson's type, by face: [weight, style, text].
+SHOWN_TEXTS_SCRIPT = """
+const out = [];
+const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let node = walk.nextNode(); node; node = walk.nextNode()) {
+  if (!node.textContent.trim() || !node.parentElement) continue;
+  const style = getComputedStyle(node.parentElement);
+  if (!style.fontFamily.includes('Lesson Serif')) continue;
+  const weight = style.fontWeight === 'bold' ? '700' : style.fontWeight === 'normal' ? '400' :
+      style.fontWeight;
+  out.push([weight, style.fontStyle, node.textContent]);
+}
+return out;
+"""
+
+
+def shown_texts(checks, engine, pages, layout, lang):
+    """{(weight, style): the letters the pages show in that face}, every decoration shown."""
+    shown = {}
+    for lesson in layout:
+        with open_browser(engine, lang) as browser:
+            browser.open(os.path.join(pages, f"{lesson}.html"))
+            if lesson == "uptoss":
+                type_into(browser, "Text4", "1,5")
+                press(browser, "Cmd1")
+            texts = browser.js(SHOWN_TEXTS_SCRIPT)
+        checks.true(f"{lesson} [{engine}]: texts in the lesson's type", len(texts) > 5,
+                    str(len(texts)))
+        for weight, style, text in texts:
+            shown.setdefault((weight, style), set()).update(text)
+    return shown
 
 
 def run_fonts(checks, engine, pages, layout, lang, screenshots):
@@ -559,8 +591,16 @@ def run_fonts(checks, engine, pages, layout, lang, screenshots):
     with open(os.path.join(pages, "uptoss.html"), encoding="utf-8") as page:
         faces = re.findall(r"@font-face\{[^}]*\}", page.read())
     checks.equal("the page's embedded faces", len(faces), 3)
+    shown = shown_texts(checks, engine, pages, layout, lang)
+    checks.equal(f"{engine}: the faces the pages show", sorted(shown),
+                 sorted(face for _, _, face, _ in FONT_ROWS))
     rows = []
-    for style, sizes, text in FONT_ROWS:
+    samples = []
+    for style, sizes, face, extra in FONT_ROWS:
+        # Each letter a face shows, once, with the rest the face must hold.
+        letters = "".join(sorted(shown.get(face, set()) - set(extra) - {" ", "\n", "\xa0"}))
+        text = extra + " " + letters
+        samples.append(text)
         for size in sizes:
             # A letter missing from a subset falls back to a monospaced face, which shows.
             for family in ("'Liberation Serif'", "'Lesson Serif', monospace"):
@@ -577,7 +617,7 @@ def run_fonts(checks, engine, pages, layout, lang, screenshots):
                                "{const r = d.getBoundingClientRect(); return [r.top, r.height]})")
             shot = browser.screenshot()
     index = 0
-    for style, sizes, text in FONT_ROWS:
+    for (style, sizes, _, _), text in zip(FONT_ROWS, samples):
         for size in sizes:
             (top_a, height), (top_b, _) = boxes[index], boxes[index + 1]
             index += 2

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
+#if !defined(__EMSCRIPTEN__)
 #include <fast_float/fast_float.h>
+#endif
 
 #include "frame/core/numeric_failure.h"
 
@@ -45,14 +48,22 @@ double ReadWholeNumber(std::string_view digits, int base) {
 }
 
 // The double nearest to "digits e exponent", as from_chars gives it: value and error, the value
-// left untouched when it lies beyond the range. fast_float gives an infinity or zero for those
-// instead of saying so; the digits read here are never all zeros.
-std::errc ReadNearestDouble(std::string_view text, double& value) {
+// left untouched when it lies beyond the range. Both conversions give an infinity or zero for
+// those instead of saying so; the digits read here are never all zeros.
+std::errc ReadNearestDouble(const std::string& text, double& value) {
+#if defined(__EMSCRIPTEN__)
+  // In the page, the C library's own conversion (musl's, rounded to nearest from every digit
+  // with a big number of its own, its point always '.': a page has no locale): fast_float's
+  // table of powers of five would be 10 KB of the page's WebAssembly that deflates to 9.
+  const double nearest = std::strtod(text.c_str(), nullptr);
+#else
+  // On the desktop, Qt sets the C library's locale from the user's, where the point may be ','.
   double nearest = 0;
   const fast_float::from_chars_result result =
       fast_float::from_chars(text.data(), text.data() + text.size(), nearest);
   if (result.ec != std::errc())
     return result.ec;
+#endif
   if (std::isinf(nearest) || nearest == 0)
     return std::errc::result_out_of_range;
   value = nearest;

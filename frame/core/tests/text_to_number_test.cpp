@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <random>
 #include <string>
+#include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "frame/core/float_bits.h"
 #include "frame/core/numeric_failure.h"
@@ -168,6 +173,36 @@ TEST(TextToNumber, MegabyteTexts) {
   EXPECT_EQ(TextToNumber("0." + std::string(megabyte, '3')), 0x1.5555555555555p-2);
   EXPECT_EQ(TextToNumber("7" + std::string(megabyte, 'x')), 7);
   EXPECT_THROW(TextToNumber(std::string(megabyte, '9')), NumericFailure);
+}
+
+// The halfway points between neighbouring doubles from 2^53 to 2^64, whole numbers, and texts just
+// either side of them, where a conversion that rounds from too few digits goes wrong: read as
+// fast_float reads them (in the page the conversion is the C library's, so this holds the two to
+// the same doubles).
+TEST(TextToNumber, AtAndNearHalfwayAsFastFloatReadsIt) {
+  const std::uint64_t seed = 20270104;
+  std::printf("seed %llu\n", static_cast<unsigned long long>(seed));
+  std::mt19937_64 random(seed);
+  const std::string tails[] = {"", ".5", ".0000000000000000000000000000001",
+                               ".9999999999999999999999999999999"};
+  for (int i = 0; i < 3000; ++i) {
+    const int exponent =
+        53 + static_cast<int>(random() % 11);  // low in [2^exponent, 2^(exponent+1))
+    const std::uint64_t ulp = std::uint64_t{1} << (exponent - 52);
+    const std::uint64_t low =
+        (std::uint64_t{1} << exponent) + (random() % (std::uint64_t{1} << 52)) * ulp;
+    const std::uint64_t middle = low + ulp / 2;
+    for (const std::uint64_t whole : {middle, middle - 1}) {
+      for (const std::string& tail : tails) {
+        const std::string text = std::to_string(whole) + tail;
+        double expected = 0;
+        ASSERT_EQ(fast_float::from_chars(text.data(), text.data() + text.size(), expected).ec,
+                  std::errc())
+            << text;
+        ASSERT_EQ(BitsOf(TextToNumber(text)), BitsOf(expected)) << "seed " << seed << ": " << text;
+      }
+    }
+  }
 }
 
 }  // namespace

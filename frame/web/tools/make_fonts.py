@@ -2,16 +2,21 @@
 the pages use cut down to the letters it must show, renamed and compressed to WOFF2, written as
 the style sheet's @font-face rules with the fonts inside, and the fonts' licence beside them.
 
-    /usr/bin/python3 make_fonts.py --captions FILE... --template PAGE --shell OUT --licence OUT
+    /usr/bin/python3 make_fonts.py --texts TABLE [--literals FACE=FILE]... --template PAGE
+                                   --shell OUT --licence OUT
                                    [--fonts DIR] [--copyright FILE] [--woff2-dir DIR]
 
 The rules take the place of @FONT_FACES@ in the page template; the result is the page shell the
 compiler puts the program into.
 
-A face that only shows fixed captions keeps the letters of the captions (every character inside a
-string literal of the --captions files), the digits and &, and the letters FreeType's automatic
-hinter measures a face by (AUTOHINT_LETTERS); a face that shows typed text (the text boxes, and the
-numbers a picture box prints) keeps Latin, Cyrillic and the usual punctuation whole.
+A face that only shows fixed captions keeps the letters of the captions it shows, the digits and &,
+and the letters FreeType's automatic hinter measures a face by (AUTOHINT_LETTERS); a face that
+shows typed text (the text boxes, and the numbers a picture box prints) keeps Latin, Cyrillic and
+the usual punctuation whole. The captions come from TABLE, which e2e/control_places writes from
+the lessons' window descriptions (program, control, face, caption or typed, text; one line a
+text), and from the string literals of each --literals FILE, shown in FACE ("bold italic"). A
+text in a face the page does not embed, or typed text in a face that keeps only captions, is an
+error: the build fails rather than ship a page whose letters fall back to another font.
 
 The fonts are under the SIL Open Font License 1.1, whose reserved font name "Liberation" a
 modified version (a subset is one) may not carry: the subsets are named "Lesson Serif". Their
@@ -29,11 +34,11 @@ from fontTools.ttLib import TTFont
 
 FAMILY = "Lesson Serif"
 
-# (file, CSS weight, CSS style, style name, shows typed text)
+# (file, CSS weight, CSS style, style name, shows typed text, its name in the texts' table)
 FACES = [
-    ("LiberationSerif-Regular.ttf", 400, "normal", "Regular", False),
-    ("LiberationSerif-Bold.ttf", 700, "normal", "Bold", True),
-    ("LiberationSerif-BoldItalic.ttf", 700, "italic", "Bold Italic", False),
+    ("LiberationSerif-Regular.ttf", 400, "normal", "Regular", False, "regular"),
+    ("LiberationSerif-Bold.ttf", 700, "normal", "Bold", True, "bold"),
+    ("LiberationSerif-BoldItalic.ttf", 700, "italic", "Bold Italic", False, "bold italic"),
 ]
 
 # Printable ASCII, the Cyrillic of Russian and its neighbours, and the punctuation of Russian text.
@@ -54,14 +59,40 @@ KEPT_NAMES = {0, 13, 14}
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
-def caption_letters(paths):
+def shown_texts(table, literals):
+    """{face: the texts it shows as captions}, and the faces that show typed text."""
+    faces = {face[5] for face in FACES}
+    captions = {face: [] for face in faces}
+    typed = set()
+    with open(table, encoding="utf-8") as rows:
+        for number, row in enumerate(rows, 1):
+            fields = row.rstrip("\n").split("\t")
+            if len(fields) != 5 or fields[3] not in ("caption", "typed"):
+                raise SystemExit(f"{table}:{number}: not program, control, face, shows, text")
+            program, control, face, shows, text = fields
+            if face == "platform":  # the platform's own font, not ours
+                continue
+            if face not in faces:
+                raise SystemExit(f"{table}:{number}: {program} {control} in {face!r}, "
+                                 "a face the page does not embed")
+            captions[face].append(text)
+            if shows == "typed":
+                typed.add(face)
+    for argument in literals:
+        face, _, path = argument.partition("=")
+        if face not in faces:
+            raise SystemExit(f"--literals {argument}: no face {face!r}")
+        with open(path, encoding="utf-8") as source:
+            captions[face].extend(LITERAL.findall(source.read()))
+    return captions, typed
+
+
+def caption_letters(texts):
     # The digits and & (a number's hexadecimal prefix, &H) stay too: a caption's number never
     # falls back to another face.
     letters = {ord(c) for c in " &0123456789" + AUTOHINT_LETTERS}
-    for path in paths:
-        with open(path, encoding="utf-8") as source:
-            for literal in LITERAL.findall(source.read()):
-                letters.update(ord(c) for c in literal if ord(c) >= 0x20)
+    for text in texts:
+        letters.update(ord(c) for c in text if ord(c) >= 0x20)
     return sorted(letters)
 
 
@@ -132,7 +163,8 @@ def licence_text(copyright_path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fonts", default="/usr/share/fonts/truetype/liberation2")
-    parser.add_argument("--captions", nargs="+", required=True)
+    parser.add_argument("--texts", required=True)
+    parser.add_argument("--literals", action="append", default=[])
     parser.add_argument("--template", required=True)
     parser.add_argument("--shell", required=True)
     parser.add_argument("--licence", required=True)
@@ -140,11 +172,15 @@ def main():
     parser.add_argument("--woff2-dir", help="also write each face's WOFF2 file here")
     args = parser.parse_args()
 
-    captions = caption_letters(args.captions)
+    captions, typed_faces = shown_texts(args.texts, args.literals)
     rules = []
-    for file, weight, style, style_name, typed in FACES:
-        data = make_face(os.path.join(args.fonts, file), WHOLE_ALPHABETS if typed else captions,
-                         style_name)
+    for file, weight, style, style_name, typed, face in FACES:
+        if face in typed_faces and not typed:
+            raise SystemExit(f"{args.texts}: typed text in {face}, a face that keeps only captions")
+        letters = caption_letters(captions[face])
+        if typed:  # its captions too, should one use a letter beyond the alphabets
+            letters = sorted(set(WHOLE_ALPHABETS) | set(letters))
+        data = make_face(os.path.join(args.fonts, file), letters, style_name)
         if args.woff2_dir:
             os.makedirs(args.woff2_dir, exist_ok=True)
             with open(os.path.join(args.woff2_dir, file.replace("Liberation", "Lesson")

@@ -11,22 +11,22 @@ namespace frame {
 // frames captioned in maroon bold italic underlined type, graphical buttons in bold italic.
 
 // Sizes in points.
-inline Font TimesRegular(double points) {
+constexpr Font TimesRegular(double points) {
   return {.points = points};
 }
-inline Font TimesBold(double points) {
+constexpr Font TimesBold(double points) {
   return {.points = points, .bold = true};
 }
-inline Font TimesBoldUnderlined(double points) {
+constexpr Font TimesBoldUnderlined(double points) {
   return {.points = points, .bold = true, .underline = true};
 }
-inline Font TimesBoldItalic(double points) {
+constexpr Font TimesBoldItalic(double points) {
   return {.points = points, .bold = true, .italic = true};
 }
-inline Font FrameCaptionFont() {
+constexpr Font FrameCaptionFont() {
   return {.points = 20.25, .bold = true, .italic = true, .underline = true};
 }
-inline Font ButtonFont() {
+constexpr Font ButtonFont() {
   return TimesBoldItalic(18);
 }
 
