@@ -80,7 +80,15 @@ std::string FaceName(const std::optional<frame::Font>& font) {
 
 std::string TextLine(const frame::ControlId& id, const std::optional<frame::Font>& font,
                      const char* shows, const std::string& text) {
-  return "\t" + id.toString() + "\t" + FaceName(font) + "\t" + shows + "\t" + text;
+  // Appended piece by piece: GCC 12's -Wrestrict takes `"\t" + std::string` for an overlapping
+  // copy at -O3 (the Windows build).
+  std::string line = "\t";
+  for (const std::string& field : {id.toString(), FaceName(font), std::string(shows), text}) {
+    line += field;
+    line += '\t';
+  }
+  line.pop_back();
+  return line;
 }
 
 // The text lines of a control; none for those that show no text.
