@@ -670,16 +670,23 @@ def run_policy(checks, engine, pages, layout, lang, screenshots):
                         "return document.getElementById('needs').offsetHeight > 0"))
                     browser.console()
                     continue
-                entries, box, expected = POLICY_CASES[lesson]
-                for box_id, text in entries:
-                    type_into(browser, box_id, text)
-                press(browser, "Cmd1")
-                checks.equal(f"{name}: the lesson computes", value(browser, box), expected)
+                check_one_press(checks, browser, lesson, f"{name}: the lesson computes")
                 check_console(checks, browser, name)
 
 
-POLICY_CASES = {"uptoss": ([("Text1", "20"), ("Text4", "3")], "Text3", "15"),
-                "sidetoss": ([("Text1", "1"), ("Text2", "1"), ("Text3", "1")], "Text4", "1")}
+# A press of each lesson and a result it must give, the same in every language: what is typed
+# into which box, the box read after the press, and what it shows.
+ONE_PRESS = {"uptoss": ([("Text1", "20"), ("Text4", "3")], "Text3", "15"),
+             "sidetoss": ([("Text1", "1"), ("Text2", "1"), ("Text3", "1")], "Text4", "1")}
+
+
+def check_one_press(checks, browser, lesson, what):
+    """Types the lesson's ONE_PRESS inputs, presses Cmd1 and checks the result."""
+    entries, box, expected = ONE_PRESS[lesson]
+    for box_id, text in entries:
+        type_into(browser, box_id, text)
+    press(browser, "Cmd1")
+    checks.equal(what, value(browser, box), expected)
 
 
 # --- Exit ----------------------------------------------------------------------------------------
@@ -707,9 +714,6 @@ INFLATE_CASES = [
     ("a wrong length, the browser inflating", False, "length", "needs"),
     ("a wrong length, the page inflating", True, "length", "needs"),
 ]
-# A press of each lesson and a result it must give, the same in every language.
-INFLATE_PRESS = {"uptoss": ([("Text1", "20"), ("Text4", "3")], "Text3", "15"),
-                 "sidetoss": ([("Text1", "1"), ("Text2", "1"), ("Text3", "1")], "Text4", "1")}
 
 
 def damaged(html, how):
@@ -756,11 +760,7 @@ def run_inflate(checks, engine, pages, layout, lang, screenshots):
                         "(!form || form.getClientRects().length === 0 || "
                         "getComputedStyle(form).visibility !== 'visible')"))
                     continue
-                entries, box, expected = INFLATE_PRESS[lesson]
-                for element_id, typed in entries:
-                    type_into(browser, element_id, typed)
-                press(browser, "Cmd1")
-                checks.equal(f"{name}: a press gives its result", value(browser, box), expected)
+                check_one_press(checks, browser, lesson, f"{name}: a press gives its result")
 
 
 def run_exit(checks, engine, pages, layout, lang, screenshots):

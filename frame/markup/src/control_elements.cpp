@@ -28,6 +28,12 @@ int Element(Tree& tree, std::string_view tag, const ControlId& id, std::string_v
   return element;
 }
 
+// The name assistive technology reads for a control that has one of its own.
+void Name(Tree& tree, int element, std::string_view accessibleName) {
+  if (!accessibleName.empty())
+    tree.setAttribute(element, "aria-label", accessibleName);
+}
+
 void Place(Tree& tree, int element, int left, int top, int width, int height) {
   tree.setStyle(element, "left", Px(left));
   tree.setStyle(element, "top", Px(top));
@@ -96,8 +102,7 @@ int MakeTextBox(Tree& tree, const TextBoxControl& textBox) {
   tree.setAttribute(element, "autocorrect", "off");
   tree.setAttribute(element, "spellcheck", "false");
   tree.setAttribute(element, "enterkeyhint", "done");
-  if (!textBox.accessibleName.empty())
-    tree.setAttribute(element, "aria-label", textBox.accessibleName);
+  Name(tree, element, textBox.accessibleName);
   tree.setAttribute(element, "value", textBox.text);
   Place(tree, element, PlacePixels(textBox.place));
   SetFont(tree, element, textBox.font);
@@ -112,8 +117,7 @@ int MakeCommandButton(Tree& tree, const CommandButtonControl& button) {
   const int element =
       Element(tree, "button", button.id, button.graphical ? "button graphical" : "button");
   tree.setAttribute(element, "type", "button");
-  if (!button.accessibleName.empty())
-    tree.setAttribute(element, "aria-label", button.accessibleName);
+  Name(tree, element, button.accessibleName);
   Place(tree, element, PlacePixels(button.place));
   SetFont(tree, element, button.font);
   tree.setStyle(element, "background-color", CssColour(button.backColour));
@@ -128,8 +132,7 @@ int MakePictureBox(Tree& tree, const PictureBoxControl& box) {
   const int element =
       Element(tree, "div", box.id, box.border ? "picture-box bordered" : "picture-box");
   tree.setAttribute(element, "role", "img");
-  if (!box.accessibleName.empty())
-    tree.setAttribute(element, "aria-label", box.accessibleName);
+  Name(tree, element, box.accessibleName);
   Place(tree, element, PlacePixels(box.place));
   if (box.border)
     SetBevel(tree, element, kSunken);
