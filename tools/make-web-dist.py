@@ -1,6 +1,6 @@
 """The browser build's deliverables: both lesson pages, the index page naming them, and a zip of
 the three with the fonts' licence and the Content-Security-Policy a site serving them must allow,
-in one folder. Fails when a page is larger than a page may be: 180,000 bytes, 124,000 gzipped.
+in one folder. Fails when a page is larger than a page may be: 180,000 bytes, 120,000 gzipped.
 
     /usr/bin/python3 tools/make-web-dist.py --pages PAGE... --index INDEX --licence TEXT
                                             --icon NAME=PNG... --dist DIR --zip ZIP
@@ -27,7 +27,7 @@ import sys
 import zipfile
 
 MAX_BYTES = 180_000
-MAX_GZIPPED = 124_000
+MAX_GZIPPED = 120_000
 POLICY_FILE = "content-security-policy.txt"
 POLICY_START = "default-src 'none'; script-src "
 # The executed scripts; the page's data block (<script type="application/octet-stream">, its

@@ -52,6 +52,7 @@ per_target=$((total_seconds / ${#targets[@]}))
 declare -A fixed_runs=(
   [fuzz_text_to_number]=1500000
   [fuzz_number_to_text]=300000
+  [fuzz_nearest_double]=120000
   [fuzz_uptoss_start]=100000
   [fuzz_sidetoss_calculate]=130000
 )

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #if !defined(__EMSCRIPTEN__)
 #include <fast_float/fast_float.h>
 #endif
 
+#include "frame/core/nearest_double.h"
 #include "frame/core/numeric_failure.h"
 
 namespace frame {
@@ -47,17 +48,20 @@ double ReadWholeNumber(std::string_view digits, int base) {
   return static_cast<double>(value);
 }
 
-// The double nearest to "digits e exponent", as from_chars gives it: value and error, the value
-// left untouched when it lies beyond the range. Both conversions give an infinity or zero for
-// those instead of saying so; the digits read here are never all zeros.
-std::errc ReadNearestDouble(const std::string& text, double& value) {
+// The double nearest to digits × 10^exponent (digits without leading or trailing zeros), as
+// from_chars gives it: value and error, the value left untouched when it lies beyond the range.
+// The conversions give an infinity or zero for those instead of saying so.
+std::errc ReadNearestDouble(std::string_view digits, std::int64_t exponent, double& value) {
 #if defined(__EMSCRIPTEN__)
-  // In the page, the C library's own conversion (musl's, rounded to nearest from every digit
-  // with a big number of its own, its point always '.': a page has no locale): fast_float's
-  // table of powers of five would be 10 KB of the page's WebAssembly that deflates to 9.
-  const double nearest = std::strtod(text.c_str(), nullptr);
+  // In the page, a conversion of its own from exact whole numbers: fast_float's table of powers of
+  // five would be 10 KB of the page's WebAssembly that deflates to 9, and the C library's strtod
+  // brings software long double arithmetic of as much.
+  const double nearest = NearestDouble(digits, exponent);
 #else
   // On the desktop, Qt sets the C library's locale from the user's, where the point may be ','.
+  std::string text(digits);
+  text += 'e';
+  text += std::to_string(exponent);
   double nearest = 0;
   const fast_float::from_chars_result result =
       fast_float::from_chars(text.data(), text.data() + text.size(), nearest);
@@ -154,10 +158,9 @@ double ReadDecimal(std::string_view text) {
     return signedZero;
 
   const std::int64_t significantCount = static_cast<std::int64_t>(significant.size());
-  significant += 'e';
-  significant += std::to_string(point - significantCount);
   double magnitude = 0;
-  if (ReadNearestDouble(significant, magnitude) == std::errc::result_out_of_range) {
+  if (ReadNearestDouble(significant, point - significantCount, magnitude) ==
+      std::errc::result_out_of_range) {
     // Either the nearest double is infinite or it is zero; the leading digit tells which.
     if (leadingPower > 0)
       throw NumericFailure(FailureKind::Overflow);

@@ -5,8 +5,9 @@ before it has parsed the page's script.
 
 MARKUP is what page_markup writes for the lesson (frame/web/tools/page_markup.cpp): the title,
 the page's colour and the form's HTML, one line each. The form goes first into the body, followed
-by PLACE_SCRIPT (frame/web/shell/place.js) as an inline script, which places and shows it in the
-viewport: the same text in every lesson's page, so that the pages share its hash in a
+by PLACE_SCRIPT (frame/web/shell/place.js) as an inline script, minified as the program's script
+is (minify_script.py), which places and shows it in the viewport: the same text in every lesson's
+page, so that the pages share its hash in a
 Content-Security-Policy. The page's #needs text, its WebAssembly's data block and its script
 follow. The title becomes the lesson's and the body takes the form's colour, as the program sets
 them.
@@ -18,6 +19,7 @@ one plain <body>, is an error (the build fails rather than ship a page that cann
 import re
 import sys
 
+import minify_script
 import page_file
 
 
@@ -45,7 +47,7 @@ def main():
     with open(markup, encoding="utf-8") as source:
         form = source.read()
     with open(place, encoding="utf-8") as source:
-        script = source.read()
+        script = minify_script.minified(source.read(), place)
     html = with_form(html, form, script, page)
     page_file.replace(page, html)
     return 0

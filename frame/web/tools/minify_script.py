@@ -37,6 +37,20 @@ process.stdin.on("end", () => {
 SCRIPT = re.compile(r"<script>(.*?)</script>", re.S)
 
 
+def minified(script, where):
+    """The script as terser writes it; the build fails, naming `where`, if terser cannot."""
+    if not os.path.isdir(TERSER):
+        raise SystemExit(f"{where}: no terser at {TERSER} (Debian's node-terser)")
+    done = subprocess.run(["node", "-e", MINIFY, TERSER], input=script, capture_output=True,
+                          text=True, encoding="utf-8", env={**os.environ,
+                                                             "NODE_PATH": "/usr/share/nodejs"})
+    if done.returncode != 0 or not done.stdout:
+        raise SystemExit(f"{where}: terser failed: {done.stderr}")
+    if "</script" in done.stdout.lower():
+        raise SystemExit(f"{where}: the minified script would end its element early")
+    return done.stdout
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
@@ -45,17 +59,9 @@ def main():
     scripts = SCRIPT.findall(html)
     if len(scripts) != 1:
         raise SystemExit(f"{page}: {len(scripts)} executed scripts, not one")
-    if not os.path.isdir(TERSER):
-        raise SystemExit(f"{page}: no terser at {TERSER} (Debian's node-terser)")
-    done = subprocess.run(["node", "-e", MINIFY, TERSER], input=scripts[0], capture_output=True,
-                          text=True, encoding="utf-8", env={**os.environ,
-                                                             "NODE_PATH": "/usr/share/nodejs"})
-    if done.returncode != 0 or not done.stdout:
-        raise SystemExit(f"{page}: terser failed: {done.stderr}")
-    if "</script" in done.stdout.lower():
-        raise SystemExit(f"{page}: the minified script would end its element early")
+    script = minified(scripts[0], page)
     start = html.index("<script>") + len("<script>")
-    html = html[:start] + done.stdout + html[start + len(scripts[0]):]
+    html = html[:start] + script + html[start + len(scripts[0]):]
     page_file.replace(page, html)
     return 0
 
