@@ -17,18 +17,37 @@ Module["instantiateWasm"] = function (imports, receiveInstance) {
   for (var i = 0; i < text.length; ++i)
     bytes[i] = text.charCodeAt(i);
   var inflated;
-  if (typeof DecompressionStream === "function" && typeof Blob === "function" &&
-      typeof Response === "function" && typeof Blob.prototype.stream === "function") {
+  if (typeof DecompressionStream === "function") {
     var n = bytes.length;
     var sum = n < 4 ? -1 : (bytes[n - 4] << 24 | bytes[n - 3] << 16 | bytes[n - 2] << 8 |
                             bytes[n - 1]) >>> 0;
-    inflated = new Response(new Blob([bytes]).stream().pipeThrough(
-        new DecompressionStream("deflate"))).arrayBuffer().then(function (buffer) {
-      var out = new Uint8Array(buffer);
-      if (out.length !== length || lessonAdler32(out) !== sum)
-        throw new Error("the WebAssembly inflated is not the one the page names");
-      return out;
-    });
+    // Written into the stream and read out of it here: through a Blob and a Response the bytes
+    // would go to the browser's own process and back, about 20 ms more on a slow phone. What went
+    // wrong in the stream comes out of the reader; the writer's own promises say it again.
+    var stream = new DecompressionStream("deflate");
+    var writer = stream.writable.getWriter();
+    var ignore = function () {};
+    writer.write(bytes).then(ignore, ignore);
+    writer.close().then(ignore, ignore);
+    var reader = stream.readable.getReader();
+    var pieces = [];
+    var total = 0;
+    var read = function () {
+      return reader.read().then(function (piece) {
+        if (!piece.done) {
+          pieces.push(piece.value);
+          total += piece.value.length;
+          return read();
+        }
+        var out = new Uint8Array(total);
+        for (var k = 0, at = 0; k < pieces.length; at += pieces[k++].length)
+          out.set(pieces[k], at);
+        if (out.length !== length || lessonAdler32(out) !== sum)
+          throw new Error("the WebAssembly inflated is not the one the page names");
+        return out;
+      });
+    };
+    inflated = read();
   } else {
     inflated = Promise.resolve().then(function () {
       return lessonInflate(bytes, length);
