@@ -21,14 +21,17 @@ after one round that is not counted):
   bytes, gzipped  the file, and gzip -9 of it;
   first paint     the navigation to the Performance API's first-contentful-paint;
   ready           the navigation to a press's result: as soon as the form is shown (the page's
-                  data-ready; the static peer's parsed document) and its first paint has been
-                  seen, the inputs are set and the button pressed; the time once the result is in
-                  its box (the handler has returned);
+                  data-ready; the static peer's parsed document) and painted, the inputs are set
+                  and the button pressed; the time once the result is in its box (the handler has
+                  returned);
   early press     on one more load of each page and of its static peer in each round (#early): a
                   press made as early as the page allows, once its button is in the document and
                   the page has painted, whether or not its program is ready; the time from the
                   navigation until the result is in its boxes (looked at each frame, and when the
                   page says it is ready).
+Painted, for a press: a frame rendered once the button is in the document (one animation frame,
+then a message), not the first-contentful-paint entry's observer, which the browser calls as a
+task of low priority, on a page whose script is busy tens of milliseconds after the paint.
 And on one more load of each page, --presses presses in a row (the first not counted):
   handler         the button's click() to the end of its handler (the results are in the boxes);
   next frame      the same start to the next frame the browser makes after the press: one
@@ -95,13 +98,29 @@ INSTRUMENT = """
   if (!config) return;
   const bench = window.lessonBench = {paint: null, ready: null, done: false};
   const early = location.hash === '#early';
-  let shown = false, pressed = false;
+  let shown = false, pressed = false, framed = false, framing = false;
   function setInputs() {
     for (const [id, text] of Object.entries(config.inputs))
       document.getElementById(id).value = text;
   }
+  // Painted: a frame rendered once the button is in the document (an animation frame, then a
+  // message, which runs once that frame's rendering is done). Not the paint entry's observer,
+  // whose callback the browser runs as a task of low priority: while the page's script keeps the
+  // thread busy it comes tens of milliseconds after the paint, and a pupil waits for no observer.
+  function whenPainted() {
+    if (framing || !document.getElementById('Cmd1')) return;
+    framing = true;
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        framed = true;
+        if (early) pressEarly(); else press();
+      };
+      channel.port2.postMessage(0);
+    });
+  }
   function press() {
-    if (pressed || !shown || bench.paint === null) return;
+    if (pressed || !shown || !framed) return;
     pressed = true;
     setTimeout(() => {
       setInputs();
@@ -126,7 +145,7 @@ INSTRUMENT = """
     if (!bench.done) requestAnimationFrame(watch);
   }
   function pressEarly() {
-    if (pressed || bench.paint === null || !document.getElementById('Cmd1')) return;
+    if (pressed || !framed) return;
     pressed = true;
     setInputs();
     document.getElementById('Cmd1').click();
@@ -137,21 +156,18 @@ INSTRUMENT = """
       if (entry.name !== 'first-contentful-paint') continue;
       bench.paint = entry.startTime;
       if (config.kind === 'empty') bench.done = true;
-      if (early) pressEarly(); else press();
     }
   }).observe({type: 'paint', buffered: true});
-  if (early) {
-    // (The document has no element yet.)
-    new MutationObserver(() => {
-      pressEarly();
-      if (pressed) resulted();
-    }).observe(document, {subtree: true, childList: true, attributes: true,
-                          attributeFilter: ['data-ready']});
-  } else if (config.kind === 'page') {
-    new MutationObserver(() => {
-      if (document.documentElement.dataset.ready === 'form') { shown = true; press(); }
-    }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready']});
-  }
+  // (The document has no element yet.)
+  new MutationObserver(() => {
+    whenPainted();
+    if (early && pressed) resulted();
+    if (!early && config.kind === 'page' && document.documentElement.dataset.ready === 'form') {
+      shown = true;
+      press();
+    }
+  }).observe(document, {subtree: true, childList: true, attributes: true,
+                        attributeFilter: ['data-ready']});
   if (config.kind === 'static') {
     document.addEventListener('DOMContentLoaded', () => {
       // The stand-in for the program: writes what the program writes for this press.
@@ -171,7 +187,10 @@ const done = arguments[arguments.length - 1];
 const deadline = performance.now() + 20000;
 (function poll() {
   const bench = window.lessonBench;
-  if ((bench && bench.done) || performance.now() > deadline) done(bench || null);
+  // Done once pressed (or, for the empty peer, painted) and the paint entry seen, which the
+  // browser may tell after the press.
+  if ((bench && bench.done && bench.paint !== null) || performance.now() > deadline)
+    done(bench || null);
   else setTimeout(poll, 10);
 })();
 """
