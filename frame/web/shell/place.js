@@ -42,9 +42,12 @@
     first.focus({"preventScroll": true});
   var presses = [];
   window.lessonPresses = presses;
+  // Once the program has taken the presses over, a click costs this listener one comparison.
   document.addEventListener("click", function (event) {
+    if (window.lessonPresses !== presses)
+      return;
     var button = event.target && event.target.closest ? event.target.closest("button") : null;
-    if (window.lessonPresses === presses && button && form.contains(button))
+    if (button && form.contains(button))
       presses.push(button.id);
   }, true);
 })();

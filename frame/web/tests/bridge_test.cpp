@@ -20,6 +20,10 @@ TEST(Bridge, TextsCrossWhole) {
   };
   const Case cases[] = {
       {"empty", ""},
+      {"a number", "-12.5"},
+      {"ASCII, as long as the page reads by itself", std::string(24, '7')},
+      {"ASCII, one longer", std::string(25, '7')},
+      {"short, ASCII then Cyrillic", "t = 1 с"},
       {"Cyrillic", "Ошибка вычисления"},
       {"four-byte UTF-8", "g \xF0\x9D\x90\xA0 m/s\xC2\xB2"},
       {"longer than the first read's room", std::string(300, 'x') + "Дж"},

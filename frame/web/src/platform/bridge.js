@@ -17,8 +17,21 @@ mergeInto(LibraryManager.library, {
     lessonObjects[place] = object;
     return place;
   },
+  // A short text of ASCII alone (a number, a length in pixels) is made here: a TextDecoder costs
+  // more to call than such a text takes to read.
   $lessonText: function (pointer, length) {
-    return length ? UTF8ToString(pointer, length) : "";
+    if (length > 24)
+      return UTF8ToString(pointer, length);
+    var text = "";
+    for (var i = 0; i < length; ++i) {
+      var byte = HEAPU8[pointer + i];
+      if (byte > 127)
+        return UTF8ToString(pointer, length);
+      if (byte === 0)
+        break;  // where UTF8ToString ends a text too
+      text += String.fromCharCode(byte);
+    }
+    return text;
   },
   // A name (of a property, method, attribute, style property, event or tag), which the C++ passes
   // from its constants: decoded once and then known by where it lies, so that a step makes no
