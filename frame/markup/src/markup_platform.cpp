@@ -219,6 +219,9 @@ void MarkupPlatform::display(const std::string& key) {
 void MarkupPlatform::setVisible(const ControlId& control, bool visible) {
   const std::string key = control.toString();
   element(control);
+  // A lesson may show its controls again on every press: where nothing changes, nothing is done.
+  if (Has(hidden_, key) != visible)
+    return;
   std::erase(hidden_, key);
   if (!visible)
     hidden_.push_back(key);
