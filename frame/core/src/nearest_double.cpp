@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -62,12 +63,7 @@ class Whole {
   }
 
   int bitLength() const {
-    if (size_ == 0)
-      return 0;
-    int length = 32 * size_;
-    for (std::uint32_t top = limbs_[size_ - 1]; (top & 0x8000'0000u) == 0; top <<= 1)
-      --length;
-    return length;
+    return size_ == 0 ? 0 : 32 * (size_ - 1) + static_cast<int>(std::bit_width(limbs_[size_ - 1]));
   }
 
   bool isZero() const { return size_ == 0; }
@@ -103,18 +99,11 @@ class Whole {
   int size_ = 0;
 };
 
-int BitLength(std::uint64_t value) {
-  int length = 0;
-  for (; value != 0; value >>= 1)
-    ++length;
-  return length;
-}
-
 // The double nearest to (quotient + fraction) × 2^binaryExponent, where the fraction, below 1, is
 // not 0 when `inexact`; the quotient has 63 or 64 bits. Subnormals keep fewer bits, at the same
 // place as 2^-1074.
 double Rounded(std::uint64_t quotient, bool inexact, int binaryExponent) {
-  const int leadingBit = binaryExponent + BitLength(quotient) - 1;
+  const int leadingBit = binaryExponent + static_cast<int>(std::bit_width(quotient)) - 1;
   const int unit = std::max(leadingBit - 52, -1074);  // the exponent of the last bit kept
   const int dropped = unit - binaryExponent;          // at least 10
   std::uint64_t kept = 0;

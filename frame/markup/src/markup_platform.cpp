@@ -74,8 +74,6 @@ void MarkupPlatform::makeWindow(const WindowDescription& window) {
   tree_.setStyle(form_, "width", Px(width_));
   tree_.setStyle(form_, "height", Px(height_));
   tree_.setStyle(form_, "background-color", CssColour(window.backColour));
-  screenWidth_ = static_cast<float>(width_) * kTwips;
-  screenHeight_ = static_cast<float>(height_) * kTwips;
   building_[ControlId{}.toString()] = {form_, Box{}, std::nullopt, {}};
 }
 
@@ -249,12 +247,13 @@ void MarkupPlatform::setAccessibleDescription(const ControlId& control,
   tree_.setAttribute(element(control), "aria-description", description);
 }
 
+// The form is its own screen: Load's placement puts it at 0, 0.
 float MarkupPlatform::screenWidth() const {
-  return screenWidth_;
+  return width();
 }
 
 float MarkupPlatform::screenHeight() const {
-  return screenHeight_;
+  return height();
 }
 
 float MarkupPlatform::width() const {

@@ -8,13 +8,17 @@
 
 namespace frame::markup {
 
+std::string PageTitle(const WindowDescription& window) {
+  return !window.caption.empty() ? window.caption : window.accessibleName;
+}
+
 PageMarkup MarkupAfterLoad(FormDescription description) {
   MarkupPlatform platform;
   FormSession session(std::move(description), platform);
   session.build();
   session.load();
   const WindowDescription& window = session.description().window;
-  return {.title = !window.caption.empty() ? window.caption : window.accessibleName,
+  return {.title = PageTitle(window),
           .background = CssColour(window.backColour),
           .form = platform.html(),
           .told = platform.told(),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/core/lesson_frame.h"
+#include "frame/markup/page_markup.h"
 #include "platform/early_presses.h"
 #include "platform/events.h"
 #include "platform/look.h"
@@ -17,7 +18,7 @@ LoadedForm::LoadedForm(FormDescription description) : session_(std::move(descrip
   const Handle document = Document();
   // The caption is the page's title; where it is empty, the tab is named as a screen reader names
   // the window.
-  const std::string& title = !window.caption.empty() ? window.caption : window.accessibleName;
+  const std::string title = markup::PageTitle(window);
   if (!title.empty())
     Set(document, "title", title);
   SetStyle(Get(document, "body"), "background-color", CssColour(window.backColour));

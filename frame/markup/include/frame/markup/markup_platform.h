@@ -24,8 +24,8 @@ namespace frame::markup {
 // its element. Which lies above which is kept by z-index, counted as nesting would paint them;
 // a windowed control that its containers cut is put in a box of what they show ("clip").
 //
-// Its screen is the form itself unless told otherwise (Load's placement puts the form at 0, 0; the
-// page's own script places it in the viewport before the first paint). Texts and visibility are
+// Its screen is the form itself (Load's placement puts the form at 0, 0; the page's own script
+// places it in the viewport before the first paint). Texts and visibility are
 // kept in the tree; the canvases are kept but not drawn; failures are kept as text.
 class MarkupPlatform : public FormPlatform {
  public:
@@ -105,8 +105,6 @@ class MarkupPlatform : public FormPlatform {
   int form_ = -1;
   int width_ = 0;
   int height_ = 0;
-  float screenWidth_ = 0;
-  float screenHeight_ = 0;
   std::map<std::string, int> elements_;
   std::map<std::string, PictureBoxNodes> pictureBoxes_;
   std::map<std::string, Canvas> canvases_;

@@ -13,7 +13,7 @@ namespace frame::markup {
 // rules that fit the printed form to its sheet are the program's to add: nobody prints before it
 // runs.)
 struct PageMarkup {
-  std::string title;       // the tab's: the caption, or the accessible name where it is empty
+  std::string title;       // the tab's (PageTitle)
   std::string background;  // the page's colour around the form: the form's, as CSS
   std::string form;        // the form's element, HTML on one line
   // What Load told the user (a failure), and whether it unloaded the form: a page that would
@@ -21,6 +21,9 @@ struct PageMarkup {
   std::vector<std::string> told;
   bool unloaded = false;
 };
+
+// The tab's title for a window: its caption, or its accessible name where the caption is empty.
+std::string PageTitle(const WindowDescription& window);
 
 // Throws std::invalid_argument, naming every fault, for a description with DescriptionProblems.
 PageMarkup MarkupAfterLoad(FormDescription description);
